@@ -1,0 +1,69 @@
+// marlet run as a process: its whole output, byte for byte, and its exit status.
+#include "run_program.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+
+// The three stages: the products (i+1)*(j+1), then rows 3 and 7 exchanged, then columns 2 and 8.
+const std::string expected = "   1    2    3    4    5    6    7    8    9   10 \n"
+                             "   2    4    6    8   10   12   14   16   18   20 \n"
+                             "   3    6    9   12   15   18   21   24   27   30 \n"
+                             "   4    8   12   16   20   24   28   32   36   40 \n"
+                             "   5   10   15   20   25   30   35   40   45   50 \n"
+                             "   6   12   18   24   30   36   42   48   54   60 \n"
+                             "   7   14   21   28   35   42   49   56   63   70 \n"
+                             "   8   16   24   32   40   48   56   64   72   80 \n"
+                             "   9   18   27   36   45   54   63   72   81   90 \n"
+                             "  10   20   30   40   50   60   70   80   90  100 \n"
+                             " \n"
+                             "   1    2    3    4    5    6    7    8    9   10 \n"
+                             "   2    4    6    8   10   12   14   16   18   20 \n"
+                             "   7   14   21   28   35   42   49   56   63   70 \n"
+                             "   4    8   12   16   20   24   28   32   36   40 \n"
+                             "   5   10   15   20   25   30   35   40   45   50 \n"
+                             "   6   12   18   24   30   36   42   48   54   60 \n"
+                             "   3    6    9   12   15   18   21   24   27   30 \n"
+                             "   8   16   24   32   40   48   56   64   72   80 \n"
+                             "   9   18   27   36   45   54   63   72   81   90 \n"
+                             "  10   20   30   40   50   60   70   80   90  100 \n"
+                             " \n"
+                             "   1    8    3    4    5    6    7    2    9   10 \n"
+                             "   2   16    6    8   10   12   14    4   18   20 \n"
+                             "   7   56   21   28   35   42   49   14   63   70 \n"
+                             "   4   32   12   16   20   24   28    8   36   40 \n"
+                             "   5   40   15   20   25   30   35   10   45   50 \n"
+                             "   6   48   18   24   30   36   42   12   54   60 \n"
+                             "   3   24    9   12   15   18   21    6   27   30 \n"
+                             "   8   64   24   32   40   48   56   16   72   80 \n"
+                             "   9   72   27   36   45   54   63   18   81   90 \n"
+                             "  10   80   30   40   50   60   70   20   90  100 \n";
+
+TEST(MarletProcess, PrintsTheThreeStagesAndSucceeds)
+{
+    const RunResult run = runProgram(MARLET_PATH, {});
+    EXPECT_EQ(run.out, expected);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 0);
+}
+
+TEST(MarletProcess, IgnoresItsArguments)
+{
+    const RunResult run = runProgram(MARLET_PATH, {"3", "7", "--help"});
+    EXPECT_EQ(run.out, expected);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 0);
+}
+
+TEST(MarletProcess, AFullStandardOutputIsAnError)
+{
+    const RunResult run = runProgram(MARLET_PATH, {}, ".", "/dev/full");
+    EXPECT_EQ(run.err,
+              "marlet: errore di scrittura sullo standard output: No space left on device\n");
+    EXPECT_EQ(run.status, 1);
+}
+
+} // namespace

@@ -1,0 +1,133 @@
+// The matrix routines on small fixtures: which elements an exchange moves, and the printed form.
+#include "matrice.hpp"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// A 2 x 5 matrix of ten different values, with guard elements on both sides of the block, so that
+// a write outside the matrix shows.
+struct Exchange {
+    const char *name;
+    bool rows; // swapRighe when true, swapColonne otherwise
+    int first;
+    int second;
+    std::array<float, 10> after;
+};
+
+class ExchangeTest : public testing::TestWithParam<Exchange>
+{
+  protected:
+    static constexpr float guard = -999.0f;
+    std::vector<float> block{guard, guard, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, guard, guard};
+    std::span<float> matrix{block.data() + 2, 10};
+
+    void exchange(int first, int second)
+    {
+        if (GetParam().rows)
+            swapRighe(2, 5, matrix, first, second);
+        else
+            swapColonne(2, 5, matrix, first, second);
+    }
+};
+
+TEST_P(ExchangeTest, MovesExactlyTheElementsOfThePair)
+{
+    exchange(GetParam().first, GetParam().second);
+    const std::array<float, 10> &after = GetParam().after;
+    EXPECT_EQ(std::vector<float>(matrix.begin(), matrix.end()),
+              std::vector<float>(after.begin(), after.end()));
+    EXPECT_EQ(block[0], guard);
+    EXPECT_EQ(block[1], guard);
+    EXPECT_EQ(block[12], guard);
+    EXPECT_EQ(block[13], guard);
+}
+
+TEST_P(ExchangeTest, TheSamePairTwiceRestoresTheMatrix)
+{
+    exchange(GetParam().first, GetParam().second);
+    exchange(GetParam().second, GetParam().first);
+    EXPECT_EQ(block,
+              (std::vector<float>{guard, guard, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, guard, guard}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Matrix2x5, ExchangeTest,
+    testing::Values(Exchange{"RowWithItself", true, 2, 2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+                    Exchange{"Rows1And2", true, 1, 2, {6, 7, 8, 9, 10, 1, 2, 3, 4, 5}},
+                    Exchange{"Rows2And1", true, 2, 1, {6, 7, 8, 9, 10, 1, 2, 3, 4, 5}},
+                    Exchange{"ColumnWithItself", false, 3, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+                    Exchange{"Columns1And5", false, 1, 5, {5, 2, 3, 4, 1, 10, 7, 8, 9, 6}},
+                    Exchange{"Columns4And2", false, 4, 2, {1, 4, 3, 2, 5, 6, 9, 8, 7, 10}}),
+    [](const testing::TestParamInfo<Exchange> &c) { return c.param.name; });
+
+std::uint32_t bits(float x)
+{
+    return std::bit_cast<std::uint32_t>(x);
+}
+
+TEST(ExchangeBits, NegativeZeroAndNaNKeepTheirBitPatterns)
+{
+    const float nan = std::bit_cast<float>(std::uint32_t{0x7FC12345}); // a NaN with a payload
+    std::vector<float> block{-0.0f, nan, 1.0f, 2.0f};
+
+    swapRighe(2, 2, block, 1, 2);
+    EXPECT_EQ(bits(block[2]), bits(-0.0f));
+    EXPECT_EQ(bits(block[3]), 0x7FC12345U);
+
+    swapColonne(2, 2, block, 1, 2);
+    EXPECT_EQ(bits(block[3]), bits(-0.0f));
+    EXPECT_EQ(bits(block[2]), 0x7FC12345U);
+}
+
+struct Printing {
+    const char *name;
+    int n;
+    int m;
+    std::vector<float> values;
+    std::string printed;
+};
+
+class PrintingTest : public testing::TestWithParam<Printing>
+{
+};
+
+TEST_P(PrintingTest, WritesOneLinePerRowInFieldsOfFour)
+{
+    const Printing &c = GetParam();
+    testing::internal::CaptureStdout();
+    stampaMatriceF(c.n, c.m, c.values);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), c.printed);
+}
+
+const float infinity = std::numeric_limits<float>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, PrintingTest,
+    testing::Values(
+        Printing{"OneToTen",
+                 1,
+                 10,
+                 {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+                 "   1    2    3    4    5    6    7    8    9   10 \n"},
+        Printing{"RowLengthIsM", 2, 3, {1, 2, 3, 4, 5, 6}, "   1    2    3 \n   4    5    6 \n"},
+        // Halves round to even, as printf rounds the exact binary value.
+        Printing{
+            "Fractional", 1, 5, {0.4f, 0.5f, 1.5f, 2.5f, 2.51f}, "   0    0    2    2    3 \n"},
+        Printing{"Negative", 1, 4, {-1, -7.6f, -0.4f, -999}, "  -1   -8   -0 -999 \n"},
+        Printing{
+            "WideValuesWidenTheirField", 1, 3, {12345, -1234, 1e10f}, "12345 -1234 10000000000 \n"},
+        Printing{"Infinities", 1, 2, {infinity, -infinity}, " inf -inf \n"},
+        Printing{"NoRows", 0, 3, {1, 2, 3}, ""}, Printing{"NoColumns", 3, 0, {}, "\n\n\n"}),
+    [](const testing::TestParamInfo<Printing> &c) { return c.param.name; });
+
+} // namespace
