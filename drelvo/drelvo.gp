@@ -21,7 +21,6 @@ plot 'drelvo.txt' using 1:2 every 4 with points pt 7 ps 0.6 title "drelvo", \
 
 set xlabel "tempo (s)"
 set ylabel "velocità (m/s)"
-set key top right
 plot 'drelvo.txt' using 1:3 every 4 with points pt 7 ps 0.6 title "drelvo", \
      v(x) with lines lw 2 title "−v_t·tanh(g·t/v_t)", \
      -vt with lines dt 2 title "−v_t = −7 m/s"
