@@ -2,10 +2,13 @@
 #include <bit>
 #include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 // The constants are the floats nearest to their decimal values.
 constexpr float m = 0.1f;       // mass, kg
@@ -21,36 +24,75 @@ static_assert(std::bit_cast<std::uint32_t>(dt) == 0x3C23D70A);
 
 constexpr const char *riga = " %f  %f  %f\n";
 
-// Writes "drelvo: " and the message to standard error, with the system's reason when errno has one.
-static void segnala(const char *messaggio)
+// Writes "drelvo: " and the message to standard error, with the reason when one is known.
+static void segnala(const char *messaggio, int motivo)
 {
-    if (errno != 0)
-        std::fprintf(stderr, "drelvo: %s: %s\n", messaggio, std::strerror(errno));
+    if (motivo != 0)
+        std::fprintf(stderr, "drelvo: %s: %s\n", messaggio, std::strerror(motivo));
     else
         std::fprintf(stderr, "drelvo: %s\n", messaggio);
 }
 
+// Creates or empties drelvo.txt on a descriptor above 2. Were descriptor 0, 1 or 2 closed at
+// start, the file would take it, and whatever went to standard output would land in it as well.
+static std::FILE *apriFile()
+{
+    std::FILE *file = std::fopen("drelvo.txt", "w");
+    if (file == nullptr || fileno(file) > STDERR_FILENO)
+        return file;
+    const int alto = fcntl(fileno(file), F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    const int motivo = errno;
+    std::fclose(file); // nothing written yet: this only frees the low descriptor again
+    if (alto < 0) {
+        errno = motivo;
+        return nullptr;
+    }
+    file = fdopen(alto, "w");
+    if (file == nullptr) {
+        const int motivoFdopen = errno;
+        close(alto);
+        errno = motivoFdopen;
+    }
+    return file;
+}
+
+// Writes one row to an output, unless it is missing or an earlier write to it failed. The reason
+// of the write that fails is kept in `motivo`: errno is overwritten by whatever comes later.
+static void scriviRiga(std::FILE *uscita, int &motivo, float t, float y, float v)
+{
+    if (uscita == nullptr || std::ferror(uscita) != 0)
+        return;
+    if (std::fprintf(uscita, riga, static_cast<double>(t), static_cast<double>(y),
+                     static_cast<double>(v)) < 0)
+        motivo = errno;
+}
+
 int main()
 {
+    // A reader of standard output that leaves early is no error: its write fails with EPIPE
+    // instead of ending the run, and the file still receives the whole table.
+    std::signal(SIGPIPE, SIG_IGN);
+
     int stato = EXIT_SUCCESS;
+    int motivoOut = 0;
+    int motivoFile = 0;
     float t = 0.0f;
     float y = quota0;
     float v = 0.0f;
 
     // Without the file the table still goes to standard output; the run then ends in failure.
-    std::FILE *file = std::fopen("drelvo.txt", "w");
+    std::FILE *file = apriFile();
     if (file == nullptr) {
-        segnala("impossibile creare drelvo.txt");
+        segnala("impossibile creare drelvo.txt", errno);
         stato = EXIT_FAILURE;
     }
 
     // m*g/k in single precision lies a little above 49; only the square root is taken in double.
-    std::printf("velocità limite: %f m/s\n\n", std::sqrt(static_cast<double>(m * g / k)));
+    if (std::printf("velocità limite: %f m/s\n\n", std::sqrt(static_cast<double>(m * g / k))) < 0)
+        motivoOut = errno;
 
-    std::printf(riga, static_cast<double>(t), static_cast<double>(y), static_cast<double>(v));
-    if (file != nullptr)
-        std::fprintf(file, riga, static_cast<double>(t), static_cast<double>(y),
-                     static_cast<double>(v));
+    scriviRiga(stdout, motivoOut, t, y, v);
+    scriviRiga(file, motivoFile, t, y, v);
 
     // With v = 0 this is exactly -g.
     float a = ((v * v) * k + (-m) * g) / m;
@@ -68,26 +110,26 @@ int main()
         // A running single-precision sum: from the 84th step it lags a unit in the sixth decimal.
         t = t + dt;
 
-        std::printf(riga, static_cast<double>(t), static_cast<double>(y), static_cast<double>(v));
-        if (file != nullptr)
-            std::fprintf(file, riga, static_cast<double>(t), static_cast<double>(y),
-                         static_cast<double>(v));
+        scriviRiga(stdout, motivoOut, t, y, v);
+        scriviRiga(file, motivoFile, t, y, v);
     }
 
     if (file != nullptr) {
-        const bool fallitaPrima = std::ferror(file) != 0;
-        errno = 0;
-        if (std::fclose(file) != 0 || fallitaPrima) {
-            segnala("errore di scrittura su drelvo.txt");
+        const bool scritto = std::ferror(file) == 0;
+        const bool chiuso = std::fclose(file) == 0;
+        if (scritto && !chiuso)
+            motivoFile = errno;
+        if (!scritto || !chiuso) {
+            segnala("errore di scrittura su drelvo.txt", motivoFile);
             stato = EXIT_FAILURE;
         }
     }
 
-    // A full disk or a closed pipe on standard output is an error, not a silent loss.
-    const bool fallitaPrima = std::ferror(stdout) != 0;
-    errno = 0;
-    if (std::fflush(stdout) != 0 || fallitaPrima) {
-        segnala("errore di scrittura sullo standard output");
+    // A full disk or a closed descriptor is an error, not a silent loss; a reader that left is not.
+    if (std::ferror(stdout) == 0 && std::fflush(stdout) != 0)
+        motivoOut = errno;
+    if (std::ferror(stdout) != 0 && motivoOut != EPIPE) {
+        segnala("errore di scrittura sullo standard output", motivoOut);
         stato = EXIT_FAILURE;
     }
     return stato;

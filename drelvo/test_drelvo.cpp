@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -37,9 +38,10 @@ class DrelvoTest : public testing::Test
         fs::remove_all(folder);
     }
 
-    RunResult run(const std::string &stdoutFile = "")
+    RunResult run(RunOptions options = {})
     {
-        return runProgram(DRELVO_PATH, {}, folder, stdoutFile);
+        options.workdir = folder;
+        return runProgram(DRELVO_PATH, {}, options);
     }
     std::string file() const
     {
@@ -81,7 +83,8 @@ TEST_F(DrelvoTest, TimeIsARunningFloatSumThatLagsFromThe84thStep)
 TEST_F(DrelvoTest, EveryRowLiesNearTheClosedForm)
 {
     // From rest with drag k*v²: v(t) = -vt*tanh(g*t/vt), y(t) = 10 - (vt²/g)*ln cosh(g*t/vt).
-    // The integration stays within 4e-4 of it; a slip in any formula moves a row much further.
+    // The integration stays within 3.3e-4 m and 2.4e-4 m/s of it (the largest deviations are
+    // 3.2e-4 m and 2.3e-4 m/s); a slip in any formula moves a row much further.
     const double m = 0.1, g = 9.8, k = 0.02, vt = std::sqrt(m * g / k);
     const RunResult r = run();
     const std::vector<std::string> rows = lines(r.out.substr(header.size()));
@@ -89,8 +92,8 @@ TEST_F(DrelvoTest, EveryRowLiesNearTheClosedForm)
     for (const std::string &row : rows) {
         double t = 0, y = 0, v = 0;
         ASSERT_EQ(std::sscanf(row.c_str(), "%lf %lf %lf", &t, &y, &v), 3) << row;
-        EXPECT_NEAR(y, 10.0 - vt * vt / g * std::log(std::cosh(g * t / vt)), 1e-3) << row;
-        EXPECT_NEAR(v, -vt * std::tanh(g * t / vt), 1e-3) << row;
+        EXPECT_NEAR(y, 10.0 - vt * vt / g * std::log(std::cosh(g * t / vt)), 3.3e-4) << row;
+        EXPECT_NEAR(v, -vt * std::tanh(g * t / vt), 2.4e-4) << row;
     }
 }
 
@@ -116,7 +119,9 @@ struct Written {
 Written undisturbed()
 {
     const fs::path folder = makeTempDir();
-    Written w{runProgram(DRELVO_PATH, {}, folder).out, readFile(folder / "drelvo.txt")};
+    RunOptions options;
+    options.workdir = folder;
+    Written w{runProgram(DRELVO_PATH, {}, options).out, readFile(folder / "drelvo.txt")};
     fs::remove_all(folder);
     return w;
 }
@@ -139,13 +144,67 @@ TEST_F(DrelvoTest, AFullDiskUnderTheFileIsAnError)
     EXPECT_EQ(r.out, undisturbed().out);
 }
 
-TEST_F(DrelvoTest, AFullStandardOutputIsAnErrorAndTheFileIsStillWritten)
+// What becomes of standard output, and what drelvo answers: the file always gets the whole table.
+struct Fate {
+    const char *name;
+    std::string stdoutFile;
+    bool readerGone;
+    bool ignoreSigpipe;
+    std::vector<int> closed;
+    bool lineBuffered; // standard output flushed at every newline, as `stdbuf -oL` makes it
+    int status;
+    std::string err;
+};
+
+class StandardOutputFate : public DrelvoTest, public testing::WithParamInterface<Fate>
 {
-    const RunResult r = run("/dev/full");
-    EXPECT_EQ(r.err,
-              "drelvo: errore di scrittura sullo standard output: No space left on device\n");
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(file(), undisturbed().file);
+};
+
+TEST_P(StandardOutputFate, TheFileHoldsTheWholeTableAndTheAnswerIsAsExpected)
+{
+    const Fate &fate = GetParam();
+    RunOptions options;
+    options.workdir = folder;
+    options.stdoutFile = fate.stdoutFile;
+    options.stdoutReaderGone = fate.readerGone;
+    options.ignoreSigpipe = fate.ignoreSigpipe;
+    options.closed = fate.closed;
+    // stdbuf preloads a library ahead of AddressSanitizer's runtime, which the sanitize preset
+    // allows with verify_asan_link_order=0.
+    const RunResult r = fate.lineBuffered
+                            ? runProgram("/usr/bin/stdbuf", {"-oL", DRELVO_PATH}, options)
+                            : runProgram(DRELVO_PATH, {}, options);
+    EXPECT_EQ(r.status, fate.status);
+    EXPECT_EQ(r.err, fate.err);
+    const Written whole = undisturbed();
+    EXPECT_EQ(file(), whole.file);
+    const bool stdoutCaptured = fate.stdoutFile.empty() && !fate.readerGone &&
+                                std::ranges::find(fate.closed, 1) == fate.closed.end();
+    if (stdoutCaptured) {
+        EXPECT_EQ(r.out, whole.out);
+    }
 }
+
+const std::string noSpace =
+    "drelvo: errore di scrittura sullo standard output: No space left on device\n";
+const std::string badDescriptor =
+    "drelvo: errore di scrittura sullo standard output: Bad file descriptor\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Fates, StandardOutputFate,
+    testing::Values(
+        // A reader that leaves is no error, whatever SIGPIPE's disposition or the buffering.
+        Fate{"ReaderGone", "", true, false, {}, false, 0, ""},
+        Fate{"ReaderGoneSigpipeIgnored", "", true, true, {}, false, 0, ""},
+        Fate{"ReaderGoneLineBuffered", "", true, false, {}, true, 0, ""},
+        // A closed standard output is an error, and the file must not take its descriptor.
+        Fate{"StdoutClosed", "", false, false, {1}, false, 1, badDescriptor},
+        Fate{"StdoutClosedLineBuffered", "", false, false, {1}, true, 1, badDescriptor},
+        Fate{"StdoutAndStderrClosed", "", false, false, {1, 2}, false, 1, ""},
+        Fate{"StdinClosed", "", false, false, {0}, false, 0, ""},
+        // The reason given is that of the write that failed, not of a later call.
+        Fate{"FullDisk", "/dev/full", false, false, {}, false, 1, noSpace},
+        Fate{"FullDiskLineBuffered", "/dev/full", false, false, {}, true, 1, noSpace}),
+    [](const testing::TestParamInfo<Fate> &c) { return c.param.name; });
 
 } // namespace

@@ -60,7 +60,9 @@ TEST(MarletProcess, IgnoresItsArguments)
 
 TEST(MarletProcess, AFullStandardOutputIsAnError)
 {
-    const RunResult run = runProgram(MARLET_PATH, {}, ".", "/dev/full");
+    RunOptions full;
+    full.stdoutFile = "/dev/full";
+    const RunResult run = runProgram(MARLET_PATH, {}, full);
     EXPECT_EQ(run.err,
               "marlet: errore di scrittura sullo standard output: No space left on device\n");
     EXPECT_EQ(run.status, 1);

@@ -80,7 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TallixFailure, AFullStandardOutputIsAnError)
 {
-    const RunResult r = runProgram(TALLIX_PATH, {"2", "10"}, ".", "/dev/full");
+    RunOptions full;
+    full.stdoutFile = "/dev/full";
+    const RunResult r = runProgram(TALLIX_PATH, {"2", "10"}, full);
     EXPECT_EQ(r.err,
               "tallix: errore di scrittura sullo standard output: No space left on device\n");
     EXPECT_EQ(r.status, 1);

@@ -1,6 +1,7 @@
 // Runs a built program as a child process and captures its output and exit status, for tests.
 #include "run_program.hpp"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -32,12 +33,23 @@ std::string readFile(const std::filesystem::path &path)
 }
 
 RunResult runProgram(const std::string &program, const std::vector<std::string> &args,
-                     const std::filesystem::path &workdir, const std::string &stdoutFile)
+                     const RunOptions &options)
 {
     // The child writes into files rather than pipes: nothing can block however much it writes.
     const std::filesystem::path capture = makeTempDir();
-    const std::string outPath = stdoutFile.empty() ? (capture / "stdout").string() : stdoutFile;
+    const bool captured = options.stdoutFile.empty() && !options.stdoutReaderGone;
+    const std::string outPath = captured ? (capture / "stdout").string() : options.stdoutFile;
     const std::string errPath = (capture / "stderr").string();
+
+    // A pipe with no reader: its read end is closed before the child starts.
+    int pipeEnds[2] = {-1, -1};
+    if (options.stdoutReaderGone) {
+        if (pipe2(pipeEnds, O_CLOEXEC) != 0) {
+            std::perror("pipe2");
+            std::abort();
+        }
+        close(pipeEnds[0]);
+    }
 
     std::vector<char *> argv;
     argv.push_back(const_cast<char *>(program.c_str()));
@@ -50,14 +62,22 @@ RunResult runProgram(const std::string &program, const std::vector<std::string> 
     if (pid == 0) {
         // Only async-signal-safe calls between fork and exec.
         const int in = open("/dev/null", O_RDONLY);
-        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int out = options.stdoutReaderGone
+                            ? pipeEnds[1]
+                            : open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 ||
-            dup2(err, 2) < 0 || chdir(workdir.c_str()) != 0)
+            dup2(err, 2) < 0 || chdir(options.workdir.c_str()) != 0)
             _exit(126);
+        // An ignored disposition is inherited across exec; a caught one is reset to the default.
+        signal(SIGPIPE, options.ignoreSigpipe ? SIG_IGN : SIG_DFL);
+        for (const int fd : options.closed)
+            close(fd);
         execv(program.c_str(), argv.data());
         _exit(127);
     }
+    if (options.stdoutReaderGone)
+        close(pipeEnds[1]);
 
     RunResult result{"", "", -1};
     int wstatus = 0;
@@ -67,7 +87,7 @@ RunResult runProgram(const std::string &program, const std::vector<std::string> 
         else if (WIFSIGNALED(wstatus))
             result.status = 128 + WTERMSIG(wstatus);
     }
-    if (stdoutFile.empty())
+    if (captured)
         result.out = readFile(outPath);
     result.err = readFile(errPath);
     std::filesystem::remove_all(capture);

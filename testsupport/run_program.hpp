@@ -6,16 +6,24 @@
 #include <vector>
 
 struct RunResult {
-    std::string out; // standard output; empty when it was sent to a file
-    std::string err; // standard error
+    std::string out; // standard output; empty when it was not captured
+    std::string err; // standard error; empty when descriptor 2 was closed
     int status;      // exit status, or 128 + the signal's number when a signal ended it
 };
 
-// Runs `program` with `args` in the folder `workdir`. When `stdoutFile` is not empty, standard
-// output goes to that file (opened for writing and truncated) instead of being captured.
+// How the program is started. By default its standard output and error are captured in files,
+// its standard input is /dev/null and SIGPIPE is at its default.
+struct RunOptions {
+    std::filesystem::path workdir = ".";
+    std::string stdoutFile;        // standard output goes to this file (opened, truncated) instead
+    bool stdoutReaderGone = false; // standard output is a pipe whose reader has already closed
+    bool ignoreSigpipe = false;    // the program starts with SIGPIPE ignored
+    std::vector<int> closed;       // descriptors among 0, 1 and 2 that are closed when it starts
+};
+
+// Runs `program` with `args` as `options` say.
 RunResult runProgram(const std::string &program, const std::vector<std::string> &args,
-                     const std::filesystem::path &workdir = ".",
-                     const std::string &stdoutFile = "");
+                     const RunOptions &options = {});
 
 // A new empty folder under the system's temporary folder.
 std::filesystem::path makeTempDir();
