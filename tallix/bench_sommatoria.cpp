@@ -1,10 +1,10 @@
-// Times sommatoria, which stops once the sum can no longer change, against the plain loop.
+// Times sommatoria, which takes the terms in whole runs, against the plain loop of every term.
 #include "somma_semplice.hpp"
 #include "sommatoria.hpp"
 
 #include <benchmark/benchmark.h>
 
-static void conArresto(benchmark::State &state)
+static void perRun(benchmark::State &state)
 {
     for (auto _ : state)
         benchmark::DoNotOptimize(
@@ -18,14 +18,17 @@ static void ogniTermine(benchmark::State &state)
             sommaSemplice(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
 }
 
-// [2, 10^4], [2, 2^31 - 1] and [10^9, 1.1 * 10^9]
+// From 2 the sum stops moving at k = 5794. From 10^9, 159612677 and 2122332715 it moves for some
+// 25 million terms, all but 29 of them in the last case: the slowest ranges for a loop that only
+// stops early. From 28277 sommatoria takes the longest found.
 static void intervalli(benchmark::internal::Benchmark *b)
 {
     b->Args({2, 10000})->Args({2, 2147483647})->Args({1000000000, 1100000000});
-    b->Unit(benchmark::kMillisecond);
+    b->Args({2122332715, 2147483647})->Args({159612677, 2147483647})->Args({28277, 2147483647});
+    b->Unit(benchmark::kMicrosecond);
 }
 
-BENCHMARK(conArresto)->Apply(intervalli);
+BENCHMARK(perRun)->Apply(intervalli);
 BENCHMARK(ogniTermine)->Apply(intervalli);
 
 BENCHMARK_MAIN();

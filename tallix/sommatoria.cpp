@@ -1,34 +1,118 @@
 // The partial sum of 1/((1-k)*k) for k from k1 to k2, in single precision.
 #include "sommatoria.hpp"
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 
+// |1/((1-k)*k)| as the term's own float. (1-k)*k overflows 32 bits from k = 46342 on; in 64 bits it
+// is exact for every int k, and up to 46341 it converts to the same float as the 32-bit product.
+// Rounding is symmetric, so this is the term with its sign dropped, bit for bit.
+static float termine(std::int64_t k)
+{
+    return 1.0f / static_cast<float>(k * (k - 1));
+}
+
+// The spacing 2^(e-23) of the floats in the binade [2^e, 2^(e+1)) of a positive normal float,
+// given its bits: a double whose exponent field is the float's, rebiased from 127 to 1023, less 23.
+static double spaziatura(std::uint32_t bit)
+{
+    const std::uint64_t esponente = (bit >> 23) + 1023 - 127 - 23;
+    return std::bit_cast<double>(esponente << 52);
+}
+
+// The sum is the plain loop "somma = somma + termine" over every k, taken in whole runs.
+//
+// Every term is negative, so the loop works with magnitudes: S = |somma|, T = |termine|; rounding
+// is symmetric, so the signs change nothing. T never grows with k: k*(k-1) grows, its nearest float
+// never shrinks, and 1/that never grows.
+//
+// While S lies in one binade [2^e, 2^(e+1)), its floats are spaced u = 2^(e-23) apart and
+// S = M*u with M an integer in [2^23, 2^24). Then S + T = (M + T/u)*u, and if T/u rounds to the
+// integer q, not from a half-way point, and M + q < 2^24, the float nearest to it is (M + q)*u.
+// So every later term whose T/u still rounds to q adds exactly q*u: since T only shrinks, they are
+// the run of k up to the last one with T/u > q - 1/2, found by galloping and then halving. T/u
+// and q - 1/2 are exact in double (u is a power of two) and M is exact in 64-bit integers, so the
+// run changes S exactly as its terms one by one would. Half-way points and crossings into the next
+// binade are ordinary float additions. Once q = 0 no later term can change S: the sum is final.
 float sommatoria(int k1, int k2)
 {
-    float somma = 0.0f;
     if (k1 <= 1 || k2 <= 1) {
         std::puts("k1 e k2 devono essere maggiori di 1");
-        return somma;
+        return 0.0f;
     }
     if (k1 > k2)
-        return somma;
+        return 0.0f;
 
-    // Every term is negative, and its magnitude never grows with k: |(1-k)*k| grows, so does its
-    // nearest float, and so 1/that shrinks or stays. Rounding is monotonic, so once a term t
-    // leaves the sum s unchanged (s + t rounds to s), any later term t' with t <= t' <= 0 gives
-    // s + t <= s + t' <= s, which rounds to s as well. No later term can change the sum, and the
-    // loop may stop there with the same result bit for bit. From any k1 that happens within about
-    // 2^25 terms, when a term falls below half a unit in the last place of the sum.
-    for (int k = k1;; ++k) {
-        // (1-k)*k overflows 32 bits from k = 46342 on; in 64 bits it is exact for every int k, and
-        // up to 46341 it converts to the same float as the 32-bit product.
-        const float termine = 1.0f / static_cast<float>(static_cast<std::int64_t>(1 - k) * k);
-        const float prima = somma;
-        somma = somma + termine;
-        // k stops at k2 rather than stepping past it: k2 may be the largest int.
-        if (somma == prima || k == k2)
+    constexpr std::int64_t limiteM = std::int64_t{1} << 24;
+    float s = termine(k1); // 0 + T is exact
+    // k is the last index added; it stops at k2 rather than stepping past it, as k2 may be the
+    // largest int.
+    std::int64_t k = k1;
+    // The first term past a run, when the search for its end has already computed it.
+    std::int64_t kDopo = 0;
+    float tDopo = 0.0f;
+    while (k < k2) {
+        const float t = kDopo == k + 1 ? tDopo : termine(k + 1);
+        const std::uint32_t bit = std::bit_cast<std::uint32_t>(s);
+        const std::int64_t m = (bit & 0x7FFFFF) | 0x800000;
+        const double u = spaziatura(bit);
+        const double x = static_cast<double>(t) / u;
+        std::int64_t q = static_cast<std::int64_t>(x);
+        const double resto = x - static_cast<double>(q);
+        if (resto > 0.5)
+            ++q;
+
+        if (q == 0 && resto < 0.5)
             break;
+        if (resto == 0.5 || m + q >= limiteM) {
+            s = s + t;
+            ++k;
+            continue;
+        }
+        // A run of q lasts about k/(2q) terms, since T is close to 1/k². Below 8 terms it costs
+        // more to find than to add: the next 16 terms are then added one by one, as ever.
+        if (k < 16 * q) {
+            s = s + t;
+            ++k;
+            for (int i = 1; i < 16 && k < k2; ++i) {
+                ++k;
+                s = s + termine(k);
+            }
+            continue;
+        }
+
+        // The run: k + 1 ... k + n, at most to k2 and while M + n*q < 2^24. It holds k + 1.
+        const double soglia = (static_cast<double>(q) - 0.5) * u; // T/u > q - 1/2, times u
+        const auto nelRun = [&](std::int64_t n) {
+            const float tn = termine(k + n);
+            if (static_cast<double>(tn) > soglia)
+                return true;
+            kDopo = k + n; // the last found past the run is the first after it
+            tDopo = tn;
+            return false;
+        };
+        const std::int64_t nMassimo = std::min(k2 - k, (limiteM - 1 - m) / q);
+        std::int64_t dentro = 1;           // known to be in the run
+        std::int64_t fuori = nMassimo + 1; // known to be past it
+        for (std::int64_t passo = 1; dentro + passo < fuori; passo *= 2) {
+            if (!nelRun(dentro + passo)) {
+                fuori = dentro + passo;
+                break;
+            }
+            dentro += passo;
+        }
+        while (fuori - dentro > 1) {
+            const std::int64_t mezzo = dentro + (fuori - dentro) / 2;
+            if (nelRun(mezzo))
+                dentro = mezzo;
+            else
+                fuori = mezzo;
+        }
+
+        s = static_cast<float>(static_cast<double>(m + dentro * q) * u); // exact: M + n*q < 2^24
+        k += dentro;
     }
-    return somma;
+    return -s;
 }

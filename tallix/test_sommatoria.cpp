@@ -1,14 +1,26 @@
-// sommatoria against a plain loop of every term, bit for bit, on ranges it stops early in or not.
+// sommatoria against the plain loop of every term, bit for bit: named ranges that each take one
+// path of the runs, and a seeded set of random ranges over the whole int range.
 #include "somma_semplice.hpp"
 #include "sommatoria.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <random>
 
 namespace
 {
+
+constexpr int largestInt = 2147483647;
+
+std::uint32_t bits(float x)
+{
+    return std::bit_cast<std::uint32_t>(x);
+}
 
 struct Range {
     const char *name;
@@ -23,26 +35,64 @@ class SommatoriaTest : public testing::TestWithParam<Range>
 TEST_P(SommatoriaTest, EqualsThePlainLoopBitForBit)
 {
     const Range r = GetParam();
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(sommatoria(r.k1, r.k2)),
-              std::bit_cast<std::uint32_t>(sommaSemplice(r.k1, r.k2)))
-        << sommatoria(r.k1, r.k2) << " != " << sommaSemplice(r.k1, r.k2);
+    const float fast = sommatoria(r.k1, r.k2);
+    const float plain = sommaSemplice(r.k1, r.k2);
+    EXPECT_EQ(bits(fast), bits(plain)) << std::hexfloat << fast << " != " << plain;
 }
 
-INSTANTIATE_TEST_SUITE_P(Ranges, SommatoriaTest,
-                         testing::Values(
-                             // Every term counts.
-                             Range{"OneTerm", 2, 2}, Range{"TwoToTen", 2, 10},
-                             Range{"TwoToThousand", 2, 1000}, Range{"WrongOrder", 10, 2},
-                             // The sum stops changing at k = 5794, well before k2.
-                             Range{"TwoToTenThousand", 2, 10000}, Range{"TwoToMillion", 2, 1000000},
-                             Range{"FromThousand", 1000, 10000000},
-                             Range{"FromMillion", 1000000, 30000000},
-                             // Where the 32-bit product would overflow, from k = 46342 on.
-                             Range{"Below46342", 46000, 46341}, Range{"Across46342", 46300, 46400},
-                             Range{"Above46342", 46342, 50000},
-                             // Near the largest int: each term still changes the sum.
-                             Range{"LastThousand", 2147482647, 2147483647},
-                             Range{"LargestInt", 2147483647, 2147483647}),
-                         [](const testing::TestParamInfo<Range> &c) { return c.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, SommatoriaTest,
+    testing::Values(
+        // Every term counts, in runs of one or a few.
+        Range{"OneTerm", 2, 2}, Range{"TwoToTen", 2, 10}, Range{"TwoToThousand", 2, 1000},
+        Range{"WrongOrder", 10, 2}, Range{"WrongOrderByOne", 1000001, 1000000},
+        // From k = 3345 every term adds one unit of the sum's last place, up to k = 5793; the
+        // term of k = 5794 is below half a unit and the sum is final.
+        Range{"EndOfTheRunOfOnes", 2, 5793}, Range{"RunOfOnesCutByK2", 2, 4500},
+        Range{"TheStop", 2, 5794}, Range{"PastTheStop", 2, 10000},
+        Range{"FromThousand", 1000, 10000000}, Range{"FromMillion", 1000000, 30000000},
+        // From 10^9 the sum doubles through 24 binades in runs of equal increments, each run
+        // ended by the binade's last float, each crossing an ordinary addition.
+        Range{"RunCutByK2", 1000000000, 1012000000},
+        Range{"EndOfARunOfManyEqualIncrements", 1000000000, 1016112354},
+        Range{"BinadeCrossing", 1000000000, 1016112355},
+        Range{"AfterTheCrossing", 1000000000, 1016112356},
+        // The terms of k = 1000000002, 13274 and 1001709 lie half-way between two floats of the
+        // sum: ties to even, one after the first term, one among terms added one by one, one
+        // between two runs.
+        Range{"TieStep", 1000000000, 1000000002}, Range{"TieAmongSingleTerms", 13255, 13274},
+        Range{"AfterTheTieAmongSingleTerms", 13255, 13275},
+        Range{"TieBetweenRuns", 1000000, 1001709},
+        Range{"AfterTheTieBetweenRuns", 1000000, 1001710},
+        // Where the 32-bit product would overflow, from k = 46342 on.
+        Range{"Below46342", 46000, 46341}, Range{"Across46342", 46300, 46400},
+        Range{"Above46342", 46342, 50000},
+        // Up to the largest int: the slowest pairs measured for the plain loop and for the runs.
+        Range{"TwoToLargestInt", 2, largestInt}, Range{"NearlyEqualTerms", 2122332715, largestInt},
+        Range{"FromAHundredMillion", 159612677, largestInt},
+        Range{"TenToTheNinthPlusTenPercent", 1000000000, 1100000000},
+        Range{"SlowestFound", 28277, 1000000}, Range{"LastThousand", 2147482647, largestInt},
+        Range{"LargestInt", largestInt, largestInt}),
+    [](const testing::TestParamInfo<Range> &c) { return c.param.name; });
+
+// Random ranges: k1 spread over the whole int range on a log scale, and lengths from one term to
+// tens of millions. TALLIX_SEED chooses another set.
+TEST(SommatoriaProperty, EqualsThePlainLoopOnRandomRanges)
+{
+    const char *given = std::getenv("TALLIX_SEED");
+    const std::uint64_t seed = given != nullptr ? std::strtoull(given, nullptr, 10) : 20261222;
+    std::mt19937_64 random(seed);
+    std::uniform_real_distribution<double> logK1(std::log(2.0), std::log(double{largestInt}));
+    std::uniform_real_distribution<double> logLength(0.0, std::log(3e7));
+    for (int i = 0; i < 3000; ++i) {
+        const auto k1 = static_cast<std::int64_t>(std::exp(logK1(random)));
+        const auto length = static_cast<std::int64_t>(std::exp(logLength(random)));
+        const int k2 = static_cast<int>(std::min<std::int64_t>(k1 + length - 1, largestInt));
+        const float fast = sommatoria(static_cast<int>(k1), k2);
+        const float plain = sommaSemplice(static_cast<int>(k1), k2);
+        ASSERT_EQ(bits(fast), bits(plain)) << "seed " << seed << ", range [" << k1 << ", " << k2
+                                           << "]: " << std::hexfloat << fast << " != " << plain;
+    }
+}
 
 } // namespace
