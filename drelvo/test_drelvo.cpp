@@ -85,12 +85,17 @@ TEST_F(DrelvoTest, EveryRowLiesNearTheClosedForm)
     // From rest with drag k*v²: v(t) = -vt*tanh(g*t/vt), y(t) = 10 - (vt²/g)*ln cosh(g*t/vt).
     // The integration stays within 3.3e-4 m and 2.4e-4 m/s of it (the largest deviations are
     // 3.2e-4 m and 2.3e-4 m/s); a slip in any formula moves a row much further.
-    const double m = 0.1, g = 9.8, k = 0.02, vt = std::sqrt(m * g / k);
+    const double m = 0.1;
+    const double g = 9.8;
+    const double k = 0.02;
+    const double vt = std::sqrt(m * g / k);
     const RunResult r = run();
     const std::vector<std::string> rows = lines(r.out.substr(header.size()));
     ASSERT_EQ(rows.size(), 194U);
     for (const std::string &row : rows) {
-        double t = 0, y = 0, v = 0;
+        double t = 0;
+        double y = 0;
+        double v = 0;
         ASSERT_EQ(std::sscanf(row.c_str(), "%lf %lf %lf", &t, &y, &v), 3) << row;
         EXPECT_NEAR(y, 10.0 - vt * vt / g * std::log(std::cosh(g * t / vt)), 3.3e-4) << row;
         EXPECT_NEAR(v, -vt * std::tanh(g * t / vt), 2.4e-4) << row;

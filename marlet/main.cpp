@@ -31,9 +31,15 @@ int main()
     const int m = 10;
     std::vector<float> matrice(static_cast<std::size_t>(n) * static_cast<std::size_t>(m));
 
-    for (int i = 0; i < n; ++i)
-        for (int j = 0; j < m; ++j)
-            matrice[static_cast<std::size_t>(i * m + j)] = static_cast<float>((i + 1) * (j + 1));
+    // Element (i, j) at i*m + j, widened before the product like every index into the block.
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < m; ++j) {
+            const std::size_t posizione =
+                static_cast<std::size_t>(i) * static_cast<std::size_t>(m) +
+                static_cast<std::size_t>(j);
+            matrice[posizione] = static_cast<float>((i + 1) * (j + 1));
+        }
+    }
 
     stampaMatriceF(n, m, matrice);
     std::puts(" ");

@@ -6,14 +6,14 @@
 
 static void perRun(benchmark::State &state)
 {
-    for (auto _ : state)
+    for (auto _ : state) // NOLINT(clang-analyzer-deadcode.DeadStores): the library's own loop
         benchmark::DoNotOptimize(
             sommatoria(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
 }
 
 static void ogniTermine(benchmark::State &state)
 {
-    for (auto _ : state)
+    for (auto _ : state) // NOLINT(clang-analyzer-deadcode.DeadStores): the library's own loop
         benchmark::DoNotOptimize(
             sommaSemplice(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
 }

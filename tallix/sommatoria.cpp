@@ -22,6 +22,31 @@ static double spaziatura(std::uint32_t bit)
     return std::bit_cast<double>(esponente << 52);
 }
 
+// The length n of the run of terms k + 1, k + 2, ... above `soglia`, given that k + 1 is in it and
+// that it ends by k + nMassimo: galloping, then halving. T only shrinks, so the run is a prefix.
+// When the run ends before k + nMassimo, `dopo` gets the term of k + n + 1, which was computed.
+static std::int64_t lunghezzaRun(std::int64_t k, std::int64_t nMassimo, double soglia, float &dopo)
+{
+    std::int64_t dentro = 1;           // known to be in the run
+    std::int64_t fuori = nMassimo + 1; // known to be past it
+    const auto prova = [&](std::int64_t n) {
+        const float tn = termine(k + n);
+        if (static_cast<double>(tn) > soglia) {
+            dentro = n;
+            return true;
+        }
+        fuori = n;
+        dopo = tn; // the last found past the run is the first after it
+        return false;
+    };
+    std::int64_t passo = 1;
+    while (dentro + passo < fuori && prova(dentro + passo))
+        passo *= 2;
+    while (fuori - dentro > 1)
+        prova(dentro + (fuori - dentro) / 2);
+    return dentro;
+}
+
 // The sum is the plain loop "somma = somma + termine" over every k, taken in whole runs.
 //
 // Every term is negative, so the loop works with magnitudes: S = |somma|, T = |termine|; rounding
@@ -48,13 +73,14 @@ float sommatoria(int k1, int k2)
     constexpr std::int64_t limiteM = std::int64_t{1} << 24;
     float s = termine(k1); // 0 + T is exact
     // k is the last index added; it stops at k2 rather than stepping past it, as k2 may be the
-    // largest int.
+    // largest int. t is the term of k + 1, computed ahead when a run's search found it.
     std::int64_t k = k1;
-    // The first term past a run, when the search for its end has already computed it.
-    std::int64_t kDopo = 0;
-    float tDopo = 0.0f;
+    float t = 0.0f;
+    bool tNoto = false;
     while (k < k2) {
-        const float t = kDopo == k + 1 ? tDopo : termine(k + 1);
+        if (!tNoto)
+            t = termine(k + 1);
+        tNoto = false;
         const std::uint32_t bit = std::bit_cast<std::uint32_t>(s);
         const std::int64_t m = (bit & 0x7FFFFF) | 0x800000;
         const double u = spaziatura(bit);
@@ -64,13 +90,13 @@ float sommatoria(int k1, int k2)
         if (resto > 0.5)
             ++q;
 
-        if (q == 0 && resto < 0.5)
-            break;
         if (resto == 0.5 || m + q >= limiteM) {
             s = s + t;
             ++k;
             continue;
         }
+        if (q == 0)
+            break;
         // A run of q lasts about k/(2q) terms, since T is close to 1/k². Below 8 terms it costs
         // more to find than to add: the next 16 terms are then added one by one, as ever.
         if (k < 16 * q) {
@@ -83,36 +109,13 @@ float sommatoria(int k1, int k2)
             continue;
         }
 
-        // The run: k + 1 ... k + n, at most to k2 and while M + n*q < 2^24. It holds k + 1.
+        // The run: k + 1 ... k + n, at most to k2 and while M + n*q < 2^24.
         const double soglia = (static_cast<double>(q) - 0.5) * u; // T/u > q - 1/2, times u
-        const auto nelRun = [&](std::int64_t n) {
-            const float tn = termine(k + n);
-            if (static_cast<double>(tn) > soglia)
-                return true;
-            kDopo = k + n; // the last found past the run is the first after it
-            tDopo = tn;
-            return false;
-        };
         const std::int64_t nMassimo = std::min(k2 - k, (limiteM - 1 - m) / q);
-        std::int64_t dentro = 1;           // known to be in the run
-        std::int64_t fuori = nMassimo + 1; // known to be past it
-        for (std::int64_t passo = 1; dentro + passo < fuori; passo *= 2) {
-            if (!nelRun(dentro + passo)) {
-                fuori = dentro + passo;
-                break;
-            }
-            dentro += passo;
-        }
-        while (fuori - dentro > 1) {
-            const std::int64_t mezzo = dentro + (fuori - dentro) / 2;
-            if (nelRun(mezzo))
-                dentro = mezzo;
-            else
-                fuori = mezzo;
-        }
-
-        s = static_cast<float>(static_cast<double>(m + dentro * q) * u); // exact: M + n*q < 2^24
-        k += dentro;
+        const std::int64_t n = lunghezzaRun(k, nMassimo, soglia, t);
+        tNoto = n < nMassimo;
+        s = static_cast<float>(static_cast<double>(m + n * q) * u); // exact: M + n*q < 2^24
+        k += n;
     }
     return -s;
 }
