@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // The constants are the floats nearest to their decimal values.
@@ -33,27 +34,53 @@ static void segnala(const char *messaggio, int motivo)
         std::fprintf(stderr, "drelvo: %s\n", messaggio);
 }
 
-// Creates or empties drelvo.txt on a descriptor above 2. Were descriptor 0, 1 or 2 closed at
-// start, the file would take it, and whatever went to standard output would land in it as well.
-static std::FILE *apriFile()
+// Closes `fd` and returns nullptr with errno as the failure that came before left it.
+static std::FILE *rinuncia(int fd)
 {
-    std::FILE *file = std::fopen("drelvo.txt", "w");
-    if (file == nullptr || fileno(file) > STDERR_FILENO)
-        return file;
-    const int alto = fcntl(fileno(file), F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
     const int motivo = errno;
-    std::fclose(file); // nothing written yet: this only frees the low descriptor again
-    if (alto < 0) {
-        errno = motivo;
+    close(fd);
+    errno = motivo;
+    return nullptr;
+}
+
+// Opens drelvo.txt for the table, created or emptied, on a descriptor above 2. Returns nullptr
+// with errno set when it cannot, and nullptr with `stessoDiStdout` set when standard output is
+// that very file (`drelvo > drelvo.txt`): the table then goes there once, through standard output,
+// and not through two streams that would overwrite each other.
+static std::FILE *apriFile(bool &stessoDiStdout)
+{
+    // Not emptied yet: an older file stays as it was until it is known to be usable.
+    int fd = open("drelvo.txt", O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return nullptr;
+    // Were descriptor 0, 1 or 2 closed at start, the file would take it, and whatever went to
+    // standard output would land in it as well.
+    if (fd <= STDERR_FILENO) {
+        const int alto = fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+        if (alto < 0) {
+            // Linux answers EINVAL when the limit of open files allows no descriptor above 2.
+            if (errno == EINVAL)
+                errno = EMFILE;
+            return rinuncia(fd);
+        }
+        close(fd);
+        fd = alto;
+    }
+    struct stat suFile = {};
+    struct stat suStdout = {};
+    if (fstat(fd, &suFile) != 0)
+        return rinuncia(fd);
+    stessoDiStdout = fstat(STDOUT_FILENO, &suStdout) == 0 && suFile.st_dev == suStdout.st_dev &&
+                     suFile.st_ino == suStdout.st_ino;
+    if (stessoDiStdout) {
+        close(fd);
         return nullptr;
     }
-    file = fdopen(alto, "w");
-    if (file == nullptr) {
-        const int motivoFdopen = errno;
-        close(alto);
-        errno = motivoFdopen;
-    }
-    return file;
+    // Emptied as mode "w" would empty it; a FIFO or a device has nothing to empty.
+    if (S_ISREG(suFile.st_mode) && ftruncate(fd, 0) != 0)
+        return rinuncia(fd);
+    std::FILE *file = fdopen(fd, "w");
+    return file != nullptr ? file : rinuncia(fd);
 }
 
 // Writes one row to an output, unless it is missing or an earlier write to it failed. The reason
@@ -72,6 +99,9 @@ int main()
     // A reader of standard output that leaves early is no error: its write fails with EPIPE
     // instead of ending the run, and the file still receives the whole table.
     std::signal(SIGPIPE, SIG_IGN);
+    // A file-size limit likewise fails the write with EFBIG, reported as a full disk is, instead
+    // of ending the run with neither output whole.
+    std::signal(SIGXFSZ, SIG_IGN);
 
     int stato = EXIT_SUCCESS;
     int motivoOut = 0;
@@ -81,8 +111,9 @@ int main()
     float v = 0.0f;
 
     // Without the file the table still goes to standard output; the run then ends in failure.
-    std::FILE *file = apriFile();
-    if (file == nullptr) {
+    bool stessoDiStdout = false;
+    std::FILE *file = apriFile(stessoDiStdout);
+    if (file == nullptr && !stessoDiStdout) {
         segnala("impossibile creare drelvo.txt", errno);
         stato = EXIT_FAILURE;
     }

@@ -104,11 +104,7 @@ TEST_F(DrelvoTest, EveryRowLiesNearTheClosedForm)
 
 TEST_F(DrelvoTest, TruncatesALongerOldFile)
 {
-    const std::string old(20000, 'x');
-    std::FILE *f = std::fopen((folder / "drelvo.txt").c_str(), "w");
-    ASSERT_NE(f, nullptr);
-    std::fputs(old.c_str(), f);
-    std::fclose(f);
+    writeFile(folder / "drelvo.txt", std::string(20000, 'x'));
 
     const RunResult r = run();
     EXPECT_EQ(r.status, 0);
@@ -149,14 +145,16 @@ TEST_F(DrelvoTest, AFullDiskUnderTheFileIsAnError)
     EXPECT_EQ(r.out, undisturbed().out);
 }
 
-// What becomes of standard output, and what drelvo answers: the file always gets the whole table.
+// What becomes of standard output and of the file, and what drelvo answers: each output that does
+// not fail gets the whole table.
 struct Fate {
     const char *name;
-    std::string stdoutFile;
+    std::string stdoutFile; // relative to drelvo's folder
     bool readerGone;
     bool ignoreSigpipe;
     std::vector<int> closed;
-    bool lineBuffered; // standard output flushed at every newline, as `stdbuf -oL` makes it
+    const char *stdbuf;    // standard output's buffering, as Buffering says
+    std::size_t fileLimit; // a file-size limit, in bytes, which the file then stops at; 0: none
     int status;
     std::string err;
 };
@@ -165,27 +163,40 @@ class StandardOutputFate : public DrelvoTest, public testing::WithParamInterface
 {
 };
 
-TEST_P(StandardOutputFate, TheFileHoldsTheWholeTableAndTheAnswerIsAsExpected)
+bool closes(const Fate &fate, int fd)
 {
-    const Fate &fate = GetParam();
+    return std::ranges::find(fate.closed, fd) != fate.closed.end();
+}
+
+RunOptions optionsFor(const Fate &fate)
+{
     RunOptions options;
-    options.workdir = folder;
     options.stdoutFile = fate.stdoutFile;
     options.stdoutReaderGone = fate.readerGone;
     options.ignoreSigpipe = fate.ignoreSigpipe;
     options.closed = fate.closed;
     // stdbuf preloads a library ahead of AddressSanitizer's runtime, which the sanitize preset
     // allows with verify_asan_link_order=0.
-    const RunResult r = fate.lineBuffered
-                            ? runProgram("/usr/bin/stdbuf", {"-oL", DRELVO_PATH}, options)
-                            : runProgram(DRELVO_PATH, {}, options);
+    options.stdbuf = fate.stdbuf;
+    if (fate.fileLimit != 0)
+        options.limits = {{RLIMIT_FSIZE, fate.fileLimit}};
+    return options;
+}
+
+TEST_P(StandardOutputFate, EachOutputHoldsWhatItCanAndTheAnswerIsAsExpected)
+{
+    const Fate &fate = GetParam();
+    if (underEmulator() && *fate.stdbuf != '\0')
+        GTEST_SKIP() << "stdbuf preloads a host library, which the emulated program never loads";
+    const RunResult r = run(optionsFor(fate));
     EXPECT_EQ(r.status, fate.status);
-    EXPECT_EQ(r.err, fate.err);
     const Written whole = undisturbed();
-    EXPECT_EQ(file(), whole.file);
-    const bool stdoutCaptured = fate.stdoutFile.empty() && !fate.readerGone &&
-                                std::ranges::find(fate.closed, 1) == fate.closed.end();
-    if (stdoutCaptured) {
+    EXPECT_EQ(file(), fate.fileLimit != 0 ? whole.file.substr(0, fate.fileLimit) : whole.file);
+    // What can be seen of the two standard outputs.
+    if (!closes(fate, 2)) {
+        EXPECT_EQ(r.err, fate.err);
+    }
+    if (fate.stdoutFile.empty() && !fate.readerGone && !closes(fate, 1)) {
         EXPECT_EQ(r.out, whole.out);
     }
 }
@@ -194,22 +205,88 @@ const std::string noSpace =
     "drelvo: errore di scrittura sullo standard output: No space left on device\n";
 const std::string badDescriptor =
     "drelvo: errore di scrittura sullo standard output: Bad file descriptor\n";
+const std::string fileTooLarge = "drelvo: errore di scrittura su drelvo.txt: File too large\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Fates, StandardOutputFate,
     testing::Values(
         // A reader that leaves is no error, whatever SIGPIPE's disposition or the buffering.
-        Fate{"ReaderGone", "", true, false, {}, false, 0, ""},
-        Fate{"ReaderGoneSigpipeIgnored", "", true, true, {}, false, 0, ""},
-        Fate{"ReaderGoneLineBuffered", "", true, false, {}, true, 0, ""},
+        Fate{"ReaderGone", "", true, false, {}, "", 0, 0, ""},
+        Fate{"ReaderGoneSigpipeIgnored", "", true, true, {}, "", 0, 0, ""},
+        Fate{"ReaderGoneLineBuffered", "", true, false, {}, "-oL", 0, 0, ""},
         // A closed standard output is an error, and the file must not take its descriptor.
-        Fate{"StdoutClosed", "", false, false, {1}, false, 1, badDescriptor},
-        Fate{"StdoutClosedLineBuffered", "", false, false, {1}, true, 1, badDescriptor},
-        Fate{"StdoutAndStderrClosed", "", false, false, {1, 2}, false, 1, ""},
-        Fate{"StdinClosed", "", false, false, {0}, false, 0, ""},
+        Fate{"StdoutClosed", "", false, false, {1}, "", 0, 1, badDescriptor},
+        Fate{"StdoutClosedLineBuffered", "", false, false, {1}, "-oL", 0, 1, badDescriptor},
+        Fate{"StdoutClosedUnbuffered", "", false, false, {1}, "-o0", 0, 1, badDescriptor},
+        Fate{"StdoutAndStderrClosed", "", false, false, {1, 2}, "", 0, 1, ""},
+        Fate{"StdinClosed", "", false, false, {0}, "", 0, 0, ""},
         // The reason given is that of the write that failed, not of a later call.
-        Fate{"FullDisk", "/dev/full", false, false, {}, false, 1, noSpace},
-        Fate{"FullDiskLineBuffered", "/dev/full", false, false, {}, true, 1, noSpace}),
+        Fate{"FullDisk", "/dev/full", false, false, {}, "", 0, 1, noSpace},
+        Fate{"FullDiskLineBuffered", "/dev/full", false, false, {}, "-oL", 0, 1, noSpace},
+        Fate{"FullDiskUnbuffered", "/dev/full", false, false, {}, "-o0", 0, 1, noSpace},
+        // A file-size limit fails the file's writes, at a row or at the closing flush (the
+        // C library writes the file in blocks of 4,096 bytes), and standard output, a pipe, which
+        // it does not limit, still gets everything.
+        Fate{"FileSizeLimitAtARow", "", false, false, {}, "", 2048, 1, fileTooLarge},
+        Fate{"FileSizeLimitAtTheClosing", "", false, false, {}, "", 4096, 1, fileTooLarge},
+        Fate{"FileSizeLimitOnBoth",
+             "out.txt",
+             false,
+             false,
+             {},
+             "",
+             2048,
+             1,
+             fileTooLarge + "drelvo: errore di scrittura sullo standard output: File too large\n"}),
     [](const testing::TestParamInfo<Fate> &c) { return c.param.name; });
+
+// Standard output redirected into drelvo.txt itself, by `>` or `>>`: the table is written there
+// once, through standard output, after whatever the file held when it was opened for appending.
+struct OwnFile {
+    const char *name;
+    bool append;
+};
+
+class StandardOutputIsTheFile : public DrelvoTest, public testing::WithParamInterface<OwnFile>
+{
+};
+
+TEST_P(StandardOutputIsTheFile, HoldsStandardOutputOnce)
+{
+    const std::string older = "una tabella di prima\n";
+    writeFile(folder / "drelvo.txt", older);
+    RunOptions options;
+    options.stdoutFile = "drelvo.txt";
+    options.stdoutAppend = GetParam().append;
+    const RunResult r = run(options);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(file(), (GetParam().append ? older : "") + undisturbed().out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Redirections, StandardOutputIsTheFile,
+                         testing::Values(OwnFile{"Truncating", false}, OwnFile{"Appending", true}),
+                         [](const testing::TestParamInfo<OwnFile> &c) { return c.param.name; });
+
+TEST_F(DrelvoTest, AnOlderFileThatCannotLeaveTheLowDescriptorsIsLeftAsItWas)
+{
+    // Descriptor 1 closed and no descriptor above 2 to be had: the file would land on 1.
+    if (underEmulator())
+        GTEST_SKIP() << "the emulator holds descriptors of its own, above the limit";
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "AddressSanitizer's runtime retries without end at start when it can open no "
+                    "descriptor";
+#endif
+    const std::string older = "una tabella di prima\n";
+    writeFile(folder / "drelvo.txt", older);
+    RunOptions options;
+    options.closed = {1};
+    options.limits = {{RLIMIT_NOFILE, 3}};
+    const RunResult r = run(options);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err,
+              "drelvo: impossibile creare drelvo.txt: Too many open files\n" + badDescriptor);
+    EXPECT_EQ(file(), older);
+}
 
 } // namespace

@@ -3,21 +3,28 @@
 #include "matrice.hpp"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
-// Flushes standard output and reports a write that failed at any time, so that a full disk or a
-// closed pipe is an error and not a silent loss. Returns the exit status.
+// Standard output's buffer. The whole output (1,534 bytes) fits in it, so whatever buffering
+// standard output had (a terminal's is by line, `stdbuf -o0` takes it away) the one write is the
+// flush at the end, and the errno of that flush is the reason of any failure. Static, as the
+// buffer must outlive main for the C library's own flush at exit.
+static char bufferUscita[4096];
+
+// Writes the buffered output and reports a failure with its reason: a full disk, a file-size
+// limit, a closed descriptor, or a reader that left while SIGPIPE was ignored (with SIGPIPE at its
+// default the signal ends the program first, silently). Returns the exit status.
 static int chiudiStdout()
 {
-    const bool fallitaPrima = std::ferror(stdout) != 0;
     errno = 0;
-    const bool fallitaOra = std::fflush(stdout) != 0;
-    if (!fallitaPrima && !fallitaOra)
+    const bool fallita = std::fflush(stdout) != 0;
+    if (!fallita && std::ferror(stdout) == 0)
         return EXIT_SUCCESS;
-    if (fallitaOra && errno != 0)
+    if (fallita && errno != 0)
         std::fprintf(stderr, "marlet: errore di scrittura sullo standard output: %s\n",
                      std::strerror(errno));
     else
@@ -25,8 +32,17 @@ static int chiudiStdout()
     return EXIT_FAILURE;
 }
 
+// A file-size limit fails the write with EFBIG, reported as a full disk is, instead of ending the
+// program silently; and the output waits in its buffer for the final flush.
+static void preparaUscita()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::setvbuf(stdout, bufferUscita, _IOFBF, sizeof bufferUscita);
+}
+
 int main()
 {
+    preparaUscita();
     const int n = 10;
     const int m = 10;
     std::vector<float> matrice(static_cast<std::size_t>(n) * static_cast<std::size_t>(m));

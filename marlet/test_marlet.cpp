@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace
 {
@@ -42,30 +45,57 @@ const std::string expected = "   1    2    3    4    5    6    7    8    9   10 
                              "   9   72   27   36   45   54   63   18   81   90 \n"
                              "  10   80   30   40   50   60   70   20   90  100 \n";
 
-TEST(MarletProcess, PrintsTheThreeStagesAndSucceeds)
+class MarletProcess : public testing::TestWithParam<std::vector<std::string>>
 {
-    const RunResult run = runProgram(MARLET_PATH, {});
+};
+
+TEST_P(MarletProcess, PrintsTheThreeStagesAndSucceeds)
+{
+    const RunResult run = runProgram(MARLET_PATH, GetParam());
     EXPECT_EQ(run.out, expected);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.status, 0);
 }
 
-TEST(MarletProcess, IgnoresItsArguments)
+// Arguments are ignored.
+INSTANTIATE_TEST_SUITE_P(Arguments, MarletProcess,
+                         testing::Values(std::vector<std::string>{},
+                                         std::vector<std::string>{"3", "7", "--help"}));
+
+// Every way standard output can fail, under every buffering: the reason is that of the write
+// that failed, even where the C library has already dropped what it could not write.
+class MarletWriteFailure : public testing::TestWithParam<std::tuple<Buffering, StdoutFailure>>
 {
-    const RunResult run = runProgram(MARLET_PATH, {"3", "7", "--help"});
-    EXPECT_EQ(run.out, expected);
-    EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.status, 0);
+  protected:
+    std::filesystem::path folder = makeTempDir();
+    ~MarletWriteFailure() override
+    {
+        std::filesystem::remove_all(folder);
+    }
+};
+
+TEST_P(MarletWriteFailure, IsReportedWithItsReason)
+{
+    const auto &[buffering, failure] = GetParam();
+    if (underEmulator() && *buffering.stdbuf != '\0')
+        GTEST_SKIP() << "stdbuf preloads a host library, which the emulated program never loads";
+    RunOptions options = failure.options;
+    options.workdir = folder;
+    options.stdbuf = buffering.stdbuf;
+    const RunResult run = runProgram(MARLET_PATH, {}, options);
+    EXPECT_EQ(run.status, failure.status);
+    const std::string reason = failure.reason;
+    EXPECT_EQ(run.err, reason.empty()
+                           ? ""
+                           : "marlet: errore di scrittura sullo standard output: " + reason + "\n");
 }
 
-TEST(MarletProcess, AFullStandardOutputIsAnError)
-{
-    RunOptions full;
-    full.stdoutFile = "/dev/full";
-    const RunResult run = runProgram(MARLET_PATH, {}, full);
-    EXPECT_EQ(run.err,
-              "marlet: errore di scrittura sullo standard output: No space left on device\n");
-    EXPECT_EQ(run.status, 1);
-}
+INSTANTIATE_TEST_SUITE_P(Fates, MarletWriteFailure,
+                         testing::Combine(testing::ValuesIn(bufferings()),
+                                          testing::ValuesIn(stdoutFailures())),
+                         [](const auto &c) {
+                             return std::string(std::get<1>(c.param).name) +
+                                    std::get<0>(c.param).name;
+                         });
 
 } // namespace

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -78,14 +80,45 @@ INSTANTIATE_TEST_SUITE_P(
         Call{"VeryLongNegative", {std::string("-").append(100000, '9'), "10"}, notAbove1 + zero}),
     [](const testing::TestParamInfo<Call> &c) { return c.param.name; });
 
-TEST(TallixFailure, AFullStandardOutputIsAnError)
+// Every way standard output can fail, under every buffering and on every path through main: the
+// reason is that of the write that failed, even where the C library has already dropped what it
+// could not write.
+class TallixWriteFailure : public testing::TestWithParam<std::tuple<Buffering, StdoutFailure, Call>>
 {
-    RunOptions full;
-    full.stdoutFile = "/dev/full";
-    const RunResult r = runProgram(TALLIX_PATH, {"2", "10"}, full);
-    EXPECT_EQ(r.err,
-              "tallix: errore di scrittura sullo standard output: No space left on device\n");
-    EXPECT_EQ(r.status, 1);
+  protected:
+    std::filesystem::path folder = makeTempDir();
+    ~TallixWriteFailure() override
+    {
+        std::filesystem::remove_all(folder);
+    }
+};
+
+TEST_P(TallixWriteFailure, IsReportedWithItsReason)
+{
+    const auto &[buffering, failure, call] = GetParam();
+    if (underEmulator() && *buffering.stdbuf != '\0')
+        GTEST_SKIP() << "stdbuf preloads a host library, which the emulated program never loads";
+    RunOptions options = failure.options;
+    options.workdir = folder;
+    options.stdbuf = buffering.stdbuf;
+    const RunResult r = runProgram(TALLIX_PATH, call.args, options);
+    EXPECT_EQ(r.status, failure.status);
+    const std::string reason = failure.reason;
+    EXPECT_EQ(r.err, reason.empty()
+                         ? ""
+                         : "tallix: errore di scrittura sullo standard output: " + reason + "\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Fates, TallixWriteFailure,
+    testing::Combine(testing::ValuesIn(bufferings()), testing::ValuesIn(stdoutFailures()),
+                     testing::Values(Call{"Sum", {"2", "10"}, nineTenths},
+                                     Call{"BoundOne", {"1", "5"}, notAbove1 + zero},
+                                     Call{"NoArguments", {}, tooFew},
+                                     Call{"TooLarge", {"2", "2147483648"}, tooLarge})),
+    [](const auto &c) {
+        return std::string(std::get<2>(c.param).name) + std::get<1>(c.param).name +
+               std::get<0>(c.param).name;
+    });
 
 } // namespace

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <string>
+#include <sys/resource.h>
+#include <utility>
 #include <vector>
 
 struct RunResult {
@@ -11,22 +13,52 @@ struct RunResult {
     int status;      // exit status, or 128 + the signal's number when a signal ended it
 };
 
-// How the program is started. By default its standard output and error are captured in files,
-// its standard input is /dev/null and SIGPIPE is at its default.
+// How the program is started. By default its standard output and error are captured through
+// pipes, its standard input is /dev/null, SIGPIPE is at its default, and it holds no descriptor
+// but 0, 1 and 2.
 struct RunOptions {
     std::filesystem::path workdir = ".";
-    std::string stdoutFile;        // standard output goes to this file (opened, truncated) instead
+    std::string stdoutFile;        // standard output goes to this file instead (opened, truncated)
+    bool stdoutAppend = false;     // the file is opened for appending, not truncated, as by `>>`
     bool stdoutReaderGone = false; // standard output is a pipe whose reader has already closed
     bool ignoreSigpipe = false;    // the program starts with SIGPIPE ignored
     std::vector<int> closed;       // descriptors among 0, 1 and 2 that are closed when it starts
+    std::vector<std::pair<int, rlim_t>> limits; // resource limits set before exec, as by prlimit
+    std::string stdbuf; // "-oL" or "-o0": started by stdbuf, which sets standard output's buffering
 };
 
-// Runs `program` with `args` as `options` say.
+// Standard output's buffering: as the C library chooses it, by line, or none.
+struct Buffering {
+    const char *name;
+    const char *stdbuf; // the mode given to stdbuf, or "" for the C library's own choice
+};
+const std::vector<Buffering> &bufferings();
+
+// A way for a program's standard output to fail, the exit status it then calls for, and the reason
+// that a program which checks its writes gives on standard error ("" when it must say nothing).
+// A relative stdoutFile lies in the program's working folder.
+struct StdoutFailure {
+    const char *name;
+    RunOptions options;
+    int status;
+    const char *reason;
+};
+const std::vector<StdoutFailure> &stdoutFailures();
+
+// Runs `program` with `args` as `options` say, in `options.workdir` (which a relative stdoutFile is
+// relative to, as with `cd dir && program > file`). In a cross build the program is started
+// through the emulator that runs the target's binaries.
 RunResult runProgram(const std::string &program, const std::vector<std::string> &args,
                      const RunOptions &options = {});
+
+// True in a cross build, where the programs run under an emulator.
+bool underEmulator();
 
 // A new empty folder under the system's temporary folder.
 std::filesystem::path makeTempDir();
 
 // The whole content of a file, or an empty string when it cannot be read.
 std::string readFile(const std::filesystem::path &path);
+
+// Writes `content` to a new or emptied file.
+void writeFile(const std::filesystem::path &path, const std::string &content);
