@@ -6,8 +6,10 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -100,12 +102,30 @@ class PrintingTest : public testing::TestWithParam<Printing>
 {
 };
 
+// What stampaMatriceF writes to standard output, whose descriptor goes to a temporary file
+// meanwhile.
+std::string printed(const Printing &c)
+{
+    std::fflush(stdout);
+    std::FILE *capture = std::tmpfile();
+    const int saved = dup(STDOUT_FILENO);
+    if (capture == nullptr || saved < 0 || dup2(fileno(capture), STDOUT_FILENO) < 0)
+        return "(standard output could not be captured)";
+    stampaMatriceF(c.n, c.m, c.values);
+    std::fflush(stdout);
+    dup2(saved, STDOUT_FILENO);
+    close(saved);
+    std::string text;
+    std::rewind(capture);
+    for (int ch = std::fgetc(capture); ch != EOF; ch = std::fgetc(capture))
+        text.push_back(static_cast<char>(ch));
+    std::fclose(capture);
+    return text;
+}
+
 TEST_P(PrintingTest, WritesOneLinePerRowInFieldsOfFour)
 {
-    const Printing &c = GetParam();
-    testing::internal::CaptureStdout();
-    stampaMatriceF(c.n, c.m, c.values);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), c.printed);
+    EXPECT_EQ(printed(GetParam()), GetParam().printed);
 }
 
 const float infinity = std::numeric_limits<float>::infinity();

@@ -20,7 +20,9 @@ static void ogniTermine(benchmark::State &state)
 
 // From 2 the sum stops moving at k = 5794. From 10^9, 159612677 and 2122332715 it moves for some
 // 25 million terms, all but 29 of them in the last case: the slowest ranges for a loop that only
-// stops early. From 28277 sommatoria takes the longest found.
+// stops early. From 28277 sommatoria takes the longest of these pairs at -O3; the costly k1 form
+// two plateaus, about 13,400-15,500 and 28,000-38,000, within a few per cent of each other, and
+// at -O2 k1 near 14862 is a little slower still.
 static void intervalli(benchmark::internal::Benchmark *b)
 {
     b->Args({2, 10000})->Args({2, 2147483647})->Args({1000000000, 1100000000});

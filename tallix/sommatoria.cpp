@@ -22,8 +22,9 @@ static double spaziatura(std::uint32_t bit)
     return std::bit_cast<double>(esponente << 52);
 }
 
-// The length n of the run of terms k + 1, k + 2, ... above `soglia`, given that k + 1 is in it and
-// that it ends by k + nMassimo: galloping, then halving. T only shrinks, so the run is a prefix.
+// The length n of the run of terms k + 1, k + 2, ... above `soglia`, given that k + 1 is in it,
+// counted at most to k + nMassimo: the run may go on past it, but there k2 or the binade ends what
+// the caller can add at once. Galloping, then halving; T never grows, so the run is a prefix.
 // When the run ends before k + nMassimo, `dopo` gets the term of k + n + 1, which was computed.
 static std::int64_t lunghezzaRun(std::int64_t k, std::int64_t nMassimo, double soglia, float &dopo)
 {
@@ -56,7 +57,7 @@ static std::int64_t lunghezzaRun(std::int64_t k, std::int64_t nMassimo, double s
 // While S lies in one binade [2^e, 2^(e+1)), its floats are spaced u = 2^(e-23) apart and
 // S = M*u with M an integer in [2^23, 2^24). Then S + T = (M + T/u)*u, and if T/u rounds to the
 // integer q, not from a half-way point, and M + q < 2^24, the float nearest to it is (M + q)*u.
-// So every later term whose T/u still rounds to q adds exactly q*u: since T only shrinks, they are
+// So every later term whose T/u still rounds to q adds exactly q*u: since T never grows, they are
 // the run of k up to the last one with T/u > q - 1/2, found by galloping and then halving. T/u
 // and q - 1/2 are exact in double (u is a power of two) and M is exact in 64-bit integers, so the
 // run changes S exactly as its terms one by one would. Half-way points and crossings into the next
@@ -72,8 +73,8 @@ float sommatoria(int k1, int k2)
 
     constexpr std::int64_t limiteM = std::int64_t{1} << 24;
     float s = termine(k1); // 0 + T is exact
-    // k is the last index added; it stops at k2 rather than stepping past it, as k2 may be the
-    // largest int. t is the term of k + 1, computed ahead when a run's search found it.
+    // k is the last index added, up to k2. t is the term of k + 1, computed ahead when a run's
+    // search found it.
     std::int64_t k = k1;
     float t = 0.0f;
     bool tNoto = false;

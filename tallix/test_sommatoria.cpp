@@ -76,8 +76,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Range> &c) { return c.param.name; });
 
 // Random ranges: k1 spread over the whole int range on a log scale, and lengths from one term to
-// tens of millions. TALLIX_SEED chooses another set.
-TEST(SommatoriaProperty, EqualsThePlainLoopOnRandomRanges)
+// tens of millions. TALLIX_SEED chooses another set. The set is drawn whole in every shard, and
+// each shard checks every eighth range of it, so that the shards can run side by side.
+constexpr int shards = 8;
+
+class SommatoriaProperty : public testing::TestWithParam<int>
+{
+};
+
+TEST_P(SommatoriaProperty, EqualsThePlainLoopOnRandomRanges)
 {
     const char *given = std::getenv("TALLIX_SEED");
     const std::uint64_t seed = given != nullptr ? std::strtoull(given, nullptr, 10) : 20261222;
@@ -87,6 +94,8 @@ TEST(SommatoriaProperty, EqualsThePlainLoopOnRandomRanges)
     for (int i = 0; i < 3000; ++i) {
         const auto k1 = static_cast<std::int64_t>(std::exp(logK1(random)));
         const auto length = static_cast<std::int64_t>(std::exp(logLength(random)));
+        if (i % shards != GetParam())
+            continue;
         const int k2 = static_cast<int>(std::min<std::int64_t>(k1 + length - 1, largestInt));
         const float fast = sommatoria(static_cast<int>(k1), k2);
         const float plain = sommaSemplice(static_cast<int>(k1), k2);
@@ -94,5 +103,7 @@ TEST(SommatoriaProperty, EqualsThePlainLoopOnRandomRanges)
                                            << "]: " << std::hexfloat << fast << " != " << plain;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, SommatoriaProperty, testing::Range(0, shards));
 
 } // namespace
