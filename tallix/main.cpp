@@ -49,16 +49,18 @@ int main(int argc, char *argv[])
     }
 
     // Read as atoi reads (white space, a sign, digits up to the first other character, 0 without
-    // digits), but strtol saturates at the limits of long, so every string has a known value.
-    const long limite1 = std::strtol(argv[1], nullptr, 10);
-    const long limite2 = std::strtol(argv[2], nullptr, 10);
+    // digits), but strtoll saturates at the limits of long long, so every string has a known
+    // value. long long, not long: long is as narrow as int on 32-bit targets, where a bound above
+    // the largest int would saturate to it and pass for it.
+    const long long limite1 = std::strtoll(argv[1], nullptr, 10);
+    const long long limite2 = std::strtoll(argv[2], nullptr, 10);
     if (limite1 > INT_MAX || limite2 > INT_MAX) {
         std::puts("k1 e k2 devono essere al massimo 2147483647");
         return chiudiStdout();
     }
     // A bound below the smallest int is still a bound of 1 or less, and is refused as one.
-    const int k1 = static_cast<int>(std::max(limite1, long{INT_MIN}));
-    const int k2 = static_cast<int>(std::max(limite2, long{INT_MIN}));
+    const int k1 = static_cast<int>(std::max(limite1, static_cast<long long>(INT_MIN)));
+    const int k2 = static_cast<int>(std::max(limite2, static_cast<long long>(INT_MIN)));
 
     // The bounds in this line are fixed text, whatever k1 and k2 are.
     std::printf("sommatoria da 2 a 10  %f\n", static_cast<double>(sommatoria(k1, k2)));
