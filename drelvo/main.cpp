@@ -1,6 +1,7 @@
 // drelvo: a body dropped from 10 m against quadratic air drag; its trajectory, step by step.
 #include <bit>
 #include <cerrno>
+#include <cfloat>
 #include <cmath>
 #include <csignal>
 #include <cstdint>
@@ -10,6 +11,13 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+// Every float operation must be rounded to float on its own. Where float arithmetic is evaluated
+// in a wider precision (the x87's 80-bit registers: 32-bit x86 without SSE, or -mfpmath=387), the
+// printed figures would be other ones: such a build is refused.
+#if FLT_EVAL_METHOD != 0
+#error "float arithmetic evaluated wider than float prints other figures: use -mfpmath=sse"
+#endif
 
 // The constants are the floats nearest to their decimal values.
 constexpr float m = 0.1f;       // mass, kg

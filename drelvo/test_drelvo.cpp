@@ -271,8 +271,6 @@ INSTANTIATE_TEST_SUITE_P(Redirections, StandardOutputIsTheFile,
 TEST_F(DrelvoTest, AnOlderFileThatCannotLeaveTheLowDescriptorsIsLeftAsItWas)
 {
     // Descriptor 1 closed and no descriptor above 2 to be had: the file would land on 1.
-    if (underEmulator())
-        GTEST_SKIP() << "the emulator holds descriptors of its own, above the limit";
 #ifdef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "AddressSanitizer's runtime retries without end at start when it can open no "
                     "descriptor";

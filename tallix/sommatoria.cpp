@@ -3,8 +3,16 @@
 
 #include <algorithm>
 #include <bit>
+#include <cfloat>
 #include <cstdint>
 #include <cstdio>
+
+// Every float operation must be rounded to float on its own. Where float arithmetic is evaluated
+// in a wider precision (the x87's 80-bit registers: 32-bit x86 without SSE, or -mfpmath=387), the
+// printed figures would be other ones: such a build is refused.
+#if FLT_EVAL_METHOD != 0
+#error "float arithmetic evaluated wider than float prints other figures: use -mfpmath=sse"
+#endif
 
 // |1/((1-k)*k)| as the term's own float. (1-k)*k overflows 32 bits from k = 46342 on; in 64 bits it
 // is exact for every int k, and up to 46341 it converts to the same float as the 32-bit product.

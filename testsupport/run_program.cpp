@@ -135,7 +135,8 @@ std::vector<std::string> commandLine(const std::string &program,
         words.insert(words.end(), {"/usr/bin/stdbuf", options.stdbuf});
 #ifdef TARGET_EMULATOR
     // Without binfmt_misc the kernel cannot exec a foreign binary, only the emulator with it.
-    words.emplace_back(TARGET_EMULATOR);
+    if (!options.hostProgram)
+        words.emplace_back(TARGET_EMULATOR);
 #endif
     words.push_back(program);
     words.insert(words.end(), args.begin(), args.end());

@@ -25,6 +25,7 @@ struct RunOptions {
     std::vector<int> closed;       // descriptors among 0, 1 and 2 that are closed when it starts
     std::vector<std::pair<int, rlim_t>> limits; // resource limits set before exec, as by prlimit
     std::string stdbuf; // "-oL" or "-o0": started by stdbuf, which sets standard output's buffering
+    bool hostProgram = false; // a program of this machine, never started through the emulator
 };
 
 // Standard output's buffering: as the C library chooses it, by line, or none.

@@ -21,14 +21,14 @@ class ChildDescriptors : public testing::TestWithParam<Descriptors>
 
 TEST_P(ChildDescriptors, AreOnlyThoseAskedFor)
 {
-    if (underEmulator())
-        GTEST_SKIP() << "the emulator holds descriptors of its own";
     // The shell lists them on standard error, which every row keeps open, once it has looked at
     // all of them: a redirection would open a descriptor of its own.
     const std::string list = "for fd in 0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19; do "
                              "[ -e /proc/$$/fd/$fd ] && open=\"$open$fd \"; done; "
                              "printf %s \"$open\" >&2";
-    const RunResult r = runProgram("/bin/sh", {"-c", list}, GetParam().options);
+    RunOptions options = GetParam().options;
+    options.hostProgram = true;
+    const RunResult r = runProgram("/bin/sh", {"-c", list}, options);
     EXPECT_EQ(r.err, GetParam().open);
     EXPECT_EQ(r.status, 0);
 }

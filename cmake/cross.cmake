@@ -1,0 +1,24 @@
+# What the cross toolchains share: Debian's cross compiler for cross_triple, static programs, and
+# qemu-user (cross_qemu) to run them and their tests on this machine.
+set(CMAKE_SYSTEM_NAME Linux)
+
+# GoogleTest's project enables C as well.
+find_program(CMAKE_CXX_COMPILER ${cross_triple}-g++)
+find_program(CMAKE_C_COMPILER ${cross_triple}-gcc)
+if(NOT CMAKE_CXX_COMPILER OR NOT CMAKE_C_COMPILER)
+  message(FATAL_ERROR "${cross_triple}-g++ not found: apt-get install g++-${cross_triple}")
+endif()
+find_program(CMAKE_CROSSCOMPILING_EMULATOR ${cross_qemu})
+if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
+  message(FATAL_ERROR "${cross_qemu} not found: apt-get install qemu-user")
+endif()
+
+# Libraries and headers of the target only; programs (gnuplot, the emulator) of this machine.
+set(CMAKE_FIND_ROOT_PATH /usr/${cross_triple})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# Static, so that the emulator needs no copy of the target's shared libraries.
+set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
