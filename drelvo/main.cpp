@@ -84,11 +84,18 @@ static std::FILE *apriFile(bool &stessoDiStdout)
         close(fd);
         return nullptr;
     }
-    // Emptied as mode "w" would empty it; a FIFO or a device has nothing to empty.
-    if (S_ISREG(suFile.st_mode) && ftruncate(fd, 0) != 0)
-        return rinuncia(fd);
     std::FILE *file = fdopen(fd, "w");
-    return file != nullptr ? file : rinuncia(fd);
+    if (file == nullptr)
+        return rinuncia(fd);
+    // Emptied as mode "w" would empty it, last, once nothing else can fail; a FIFO or a device has
+    // nothing to empty. A failed ftruncate changes nothing.
+    if (S_ISREG(suFile.st_mode) && ftruncate(fd, 0) != 0) {
+        const int motivo = errno;
+        std::fclose(file);
+        errno = motivo;
+        return nullptr;
+    }
+    return file;
 }
 
 // Writes one row to an output, unless it is missing or an earlier write to it failed. The reason
@@ -165,9 +172,18 @@ int main()
     }
 
     // A full disk or a closed descriptor is an error, not a silent loss; a reader that left is not.
-    if (std::ferror(stdout) == 0 && std::fflush(stdout) != 0)
+    // Standard output is closed as well, as some file systems (NFS, a disk quota) report a failed
+    // write only at close; after a failed write the close has nothing to add.
+    bool fallitoOut = std::ferror(stdout) != 0;
+    if (!fallitoOut && std::fflush(stdout) != 0) {
+        fallitoOut = true;
         motivoOut = errno;
-    if (std::ferror(stdout) != 0 && motivoOut != EPIPE) {
+    }
+    if (std::fclose(stdout) != 0 && !fallitoOut) {
+        fallitoOut = true;
+        motivoOut = errno;
+    }
+    if (fallitoOut && motivoOut != EPIPE) {
         segnala("errore di scrittura sullo standard output", motivoOut);
         stato = EXIT_FAILURE;
     }

@@ -15,7 +15,13 @@ namespace fs = std::filesystem;
 namespace
 {
 
+// Standard output, byte for byte: the terminal-velocity line, an empty line, and the table that
+// drelvo.txt holds alone.
+const std::string expected = readFile(DRELVO_EXPECTED);
 const std::string header = "velocità limite: 7.000000 m/s\n\n";
+const std::string table = expected.substr(header.size());
+// What a drelvo.txt held before the run.
+const std::string older = "una tabella di prima\n";
 
 std::vector<std::string> lines(const std::string &text)
 {
@@ -49,15 +55,18 @@ class DrelvoTest : public testing::Test
     }
 };
 
-TEST_F(DrelvoTest, PrintsTheTerminalVelocityAndTheTableAndWritesTheTableToTheFile)
+TEST_F(DrelvoTest, WritesTheExpectedTableToBothOutputs)
 {
     const RunResult r = run();
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
-    ASSERT_EQ(r.out.substr(0, header.size()), header);
-    const std::string table = r.out.substr(header.size());
+    EXPECT_EQ(r.out, expected);
     EXPECT_EQ(file(), table);
+}
 
+TEST(DrelvoExpectedCopy, HoldsTheFiguresKnownFromTheStartAndTheLanding)
+{
+    ASSERT_EQ(expected.substr(0, header.size()), header);
     const std::vector<std::string> rows = lines(table);
     ASSERT_EQ(rows.size(), 194U);
     EXPECT_EQ(rows[0], " 0.000000  10.000000  0.000000");
@@ -66,10 +75,9 @@ TEST_F(DrelvoTest, PrintsTheTerminalVelocityAndTheTableAndWritesTheTableToTheFil
     EXPECT_EQ(rows[193], " 1.929999  -0.066379  -6.937233");
 }
 
-TEST_F(DrelvoTest, TimeIsARunningFloatSumThatLagsFromThe84thStep)
+TEST(DrelvoExpectedCopy, TimeIsARunningFloatSumThatLagsFromThe84thStep)
 {
-    const RunResult r = run();
-    const std::vector<std::string> rows = lines(r.out.substr(header.size()));
+    const std::vector<std::string> rows = lines(table);
     ASSERT_EQ(rows.size(), 194U);
     for (int step = 0; step < 194; ++step) {
         const int micro = step * 10000 - (step >= 84 ? 1 : 0);
@@ -80,7 +88,7 @@ TEST_F(DrelvoTest, TimeIsARunningFloatSumThatLagsFromThe84thStep)
     }
 }
 
-TEST_F(DrelvoTest, EveryRowLiesNearTheClosedForm)
+TEST(DrelvoExpectedCopy, EveryRowLiesNearTheClosedForm)
 {
     // From rest with drag k*v²: v(t) = -vt*tanh(g*t/vt), y(t) = 10 - (vt²/g)*ln cosh(g*t/vt).
     // The integration stays within 3.3e-4 m and 2.4e-4 m/s of it (the largest deviations are
@@ -89,8 +97,7 @@ TEST_F(DrelvoTest, EveryRowLiesNearTheClosedForm)
     const double g = 9.8;
     const double k = 0.02;
     const double vt = std::sqrt(m * g / k);
-    const RunResult r = run();
-    const std::vector<std::string> rows = lines(r.out.substr(header.size()));
+    const std::vector<std::string> rows = lines(table);
     ASSERT_EQ(rows.size(), 194U);
     for (const std::string &row : rows) {
         double t = 0;
@@ -108,42 +115,43 @@ TEST_F(DrelvoTest, TruncatesALongerOldFile)
 
     const RunResult r = run();
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(file(), r.out.substr(header.size()));
+    EXPECT_EQ(file(), table);
 }
 
-// What a run that nothing disturbs writes, to compare the failing runs with.
-struct Written {
-    std::string out;
-    std::string file;
+// A drelvo.txt that cannot be created or written: the table still goes whole to standard output.
+struct FileFailure {
+    const char *name;
+    void (*prepare)(const fs::path &file);
+    std::string err;
+    friend void PrintTo(const FileFailure &f, std::ostream *os)
+    {
+        *os << f.name;
+    }
 };
 
-Written undisturbed()
+class FileFailureTest : public DrelvoTest, public testing::WithParamInterface<FileFailure>
 {
-    const fs::path folder = makeTempDir();
-    RunOptions options;
-    options.workdir = folder;
-    Written w{runProgram(DRELVO_PATH, {}, options).out, readFile(folder / "drelvo.txt")};
-    fs::remove_all(folder);
-    return w;
+};
+
+TEST_P(FileFailureTest, IsAnErrorAndStandardOutputIsWhole)
+{
+    GetParam().prepare(folder / "drelvo.txt");
+    const RunResult r = run();
+    EXPECT_EQ(r.err, GetParam().err);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, expected);
 }
 
-TEST_F(DrelvoTest, WithoutTheFileTheTableStillGoesToStandardOutput)
-{
-    fs::create_directory(folder / "drelvo.txt");
-    const RunResult r = run();
-    EXPECT_EQ(r.err, "drelvo: impossibile creare drelvo.txt: Is a directory\n");
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, undisturbed().out);
-}
-
-TEST_F(DrelvoTest, AFullDiskUnderTheFileIsAnError)
-{
-    fs::create_symlink("/dev/full", folder / "drelvo.txt");
-    const RunResult r = run();
-    EXPECT_EQ(r.err, "drelvo: errore di scrittura su drelvo.txt: No space left on device\n");
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, undisturbed().out);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Files, FileFailureTest,
+    testing::Values(FileFailure{"ADirectory",
+                                [](const fs::path &file) { fs::create_directory(file); },
+                                "drelvo: impossibile creare drelvo.txt: Is a directory\n"},
+                    FileFailure{"AFullDisk",
+                                [](const fs::path &file) { fs::create_symlink("/dev/full", file); },
+                                "drelvo: errore di scrittura su drelvo.txt: No space left on "
+                                "device\n"}),
+    [](const testing::TestParamInfo<FileFailure> &c) { return c.param.name; });
 
 // What becomes of standard output and of the file, and what drelvo answers: each output that does
 // not fail gets the whole table.
@@ -157,6 +165,10 @@ struct Fate {
     std::size_t fileLimit; // a file-size limit, in bytes, which the file then stops at; 0: none
     int status;
     std::string err;
+    friend void PrintTo(const Fate &f, std::ostream *os)
+    {
+        *os << f.name;
+    }
 };
 
 class StandardOutputFate : public DrelvoTest, public testing::WithParamInterface<Fate>
@@ -190,14 +202,13 @@ TEST_P(StandardOutputFate, EachOutputHoldsWhatItCanAndTheAnswerIsAsExpected)
         GTEST_SKIP() << "stdbuf preloads a host library, which the emulated program never loads";
     const RunResult r = run(optionsFor(fate));
     EXPECT_EQ(r.status, fate.status);
-    const Written whole = undisturbed();
-    EXPECT_EQ(file(), fate.fileLimit != 0 ? whole.file.substr(0, fate.fileLimit) : whole.file);
+    EXPECT_EQ(file(), fate.fileLimit != 0 ? table.substr(0, fate.fileLimit) : table);
     // What can be seen of the two standard outputs.
     if (!closes(fate, 2)) {
         EXPECT_EQ(r.err, fate.err);
     }
     if (fate.stdoutFile.empty() && !fate.readerGone && !closes(fate, 1)) {
-        EXPECT_EQ(r.out, whole.out);
+        EXPECT_EQ(r.out, expected);
     }
 }
 
@@ -245,6 +256,10 @@ INSTANTIATE_TEST_SUITE_P(
 struct OwnFile {
     const char *name;
     bool append;
+    friend void PrintTo(const OwnFile &o, std::ostream *os)
+    {
+        *os << o.name;
+    }
 };
 
 class StandardOutputIsTheFile : public DrelvoTest, public testing::WithParamInterface<OwnFile>
@@ -253,7 +268,6 @@ class StandardOutputIsTheFile : public DrelvoTest, public testing::WithParamInte
 
 TEST_P(StandardOutputIsTheFile, HoldsStandardOutputOnce)
 {
-    const std::string older = "una tabella di prima\n";
     writeFile(folder / "drelvo.txt", older);
     RunOptions options;
     options.stdoutFile = "drelvo.txt";
@@ -261,7 +275,7 @@ TEST_P(StandardOutputIsTheFile, HoldsStandardOutputOnce)
     const RunResult r = run(options);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(file(), (GetParam().append ? older : "") + undisturbed().out);
+    EXPECT_EQ(file(), (GetParam().append ? older : "") + expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Redirections, StandardOutputIsTheFile,
@@ -275,7 +289,6 @@ TEST_F(DrelvoTest, AnOlderFileThatCannotLeaveTheLowDescriptorsIsLeftAsItWas)
     GTEST_SKIP() << "AddressSanitizer's runtime retries without end at start when it can open no "
                     "descriptor";
 #endif
-    const std::string older = "una tabella di prima\n";
     writeFile(folder / "drelvo.txt", older);
     RunOptions options;
     options.closed = {1};
@@ -286,5 +299,104 @@ TEST_F(DrelvoTest, AnOlderFileThatCannotLeaveTheLowDescriptorsIsLeftAsItWas)
               "drelvo: impossibile creare drelvo.txt: Too many open files\n" + badDescriptor);
     EXPECT_EQ(file(), older);
 }
+
+// The system calls on the two outputs failed one at a time by strace, the close above all, which
+// some file systems (NFS, a disk quota) fail for a write they took earlier. Each failure is told
+// once, with its reason; the other output is whole; and an older drelvo.txt is kept whenever the
+// file cannot be set up.
+struct InjectedFault {
+    const char *name;
+    Fault fault;
+    std::string stdoutFile; // "" for a pipe; otherwise relative to drelvo's folder
+    bool olderFile;         // an older drelvo.txt is there, which the run must leave as it was
+    std::string err;
+    friend void PrintTo(const InjectedFault &f, std::ostream *os)
+    {
+        *os << f.name;
+    }
+};
+
+class InjectedFaultTest : public DrelvoTest, public testing::WithParamInterface<InjectedFault>
+{
+};
+
+// What the row leaves in drelvo.txt: the older file where it must be kept, standard output's text
+// where standard output is the file, the table otherwise.
+std::string fileAfter(const InjectedFault &f)
+{
+    if (f.olderFile)
+        return older;
+    return f.stdoutFile == "drelvo.txt" ? expected : table;
+}
+
+TEST_P(InjectedFaultTest, IsToldOnceAndLosesNothingElse)
+{
+    if (const char *why = faultsUnavailable())
+        GTEST_SKIP() << why;
+    const InjectedFault &f = GetParam();
+    if (f.olderFile)
+        writeFile(folder / "drelvo.txt", older);
+    RunOptions options;
+    options.stdoutFile = f.stdoutFile;
+    options.fault = f.fault;
+    const RunResult r = run(options);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, f.err);
+    EXPECT_EQ(file(), fileAfter(f));
+    // Standard output, where it can be read: a pipe, or a file of drelvo's folder.
+    if (f.stdoutFile != "/dev/full") {
+        EXPECT_EQ(f.stdoutFile.empty() ? r.out : readFile(folder / f.stdoutFile), expected);
+    }
+}
+
+const std::string outputIO =
+    "drelvo: errore di scrittura sullo standard output: Input/output error\n";
+const std::string cannotCreate = "drelvo: impossibile creare drelvo.txt: ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, InjectedFaultTest,
+    testing::Values(
+        InjectedFault{"StdoutCloseEIO", {"close", "EIO", "out.txt"}, "out.txt", false, outputIO},
+        InjectedFault{"StdoutCloseEDQUOT",
+                      {"close", "EDQUOT", "out.txt"},
+                      "out.txt",
+                      false,
+                      "drelvo: errore di scrittura sullo standard output: Disk quota exceeded\n"},
+        // The write failed first, and its reason is the one told.
+        InjectedFault{"StdoutCloseAfterAFailedWrite",
+                      {"close", "EIO", "/dev/full"},
+                      "/dev/full",
+                      false,
+                      noSpace},
+        InjectedFault{"FileCloseEDQUOT",
+                      {"close", "EDQUOT", "drelvo.txt"},
+                      "",
+                      false,
+                      "drelvo: errore di scrittura su drelvo.txt: Disk quota exceeded\n"},
+        // drelvo > drelvo.txt: the file is standard output.
+        InjectedFault{
+            "OwnFileCloseEIO", {"close", "EIO", "drelvo.txt"}, "drelvo.txt", false, outputIO},
+        // Each step that sets the file up, before it is emptied.
+        InjectedFault{"OpenFails",
+                      {"openat", "EACCES", "drelvo.txt"},
+                      "",
+                      true,
+                      cannotCreate + "Permission denied\n"},
+        InjectedFault{"FstatFails",
+                      {"%fstat", "EIO", "drelvo.txt"},
+                      "",
+                      true,
+                      cannotCreate + "Input/output error\n"},
+        InjectedFault{"FdopenFails",
+                      {"fcntl", "EBADF", "drelvo.txt"},
+                      "",
+                      true,
+                      cannotCreate + "Bad file descriptor\n"},
+        InjectedFault{"TruncationFails",
+                      {"ftruncate", "EIO", "drelvo.txt"},
+                      "",
+                      true,
+                      cannotCreate + "Input/output error\n"}),
+    [](const testing::TestParamInfo<InjectedFault> &c) { return c.param.name; });
 
 } // namespace

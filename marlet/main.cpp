@@ -15,18 +15,30 @@
 // buffer must outlive main for the C library's own flush at exit.
 static char bufferUscita[4096];
 
-// Writes the buffered output and reports a failure with its reason: a full disk, a file-size
-// limit, a closed descriptor, or a reader that left while SIGPIPE was ignored (with SIGPIPE at its
-// default the signal ends the program first, silently). Returns the exit status.
+// Writes the buffered output, closes standard output and reports a failure with its reason: a
+// full disk, a file-size limit, a closed descriptor, a reader that left while SIGPIPE was ignored
+// (with SIGPIPE at its default the signal ends the program first, silently), or a failure that
+// the file system reports only at close (NFS, a disk quota). One message: after a failed write the
+// close has nothing to add. Returns the exit status.
 static int chiudiStdout()
 {
-    errno = 0;
-    const bool fallita = std::fflush(stdout) != 0;
-    if (!fallita && std::ferror(stdout) == 0)
+    bool fallita = false;
+    int motivo = 0;
+    if (std::fflush(stdout) != 0) {
+        fallita = true;
+        motivo = errno;
+    } else if (std::ferror(stdout) != 0) {
+        fallita = true; // an earlier write failed, and its reason is gone
+    }
+    if (std::fclose(stdout) != 0 && !fallita) {
+        fallita = true;
+        motivo = errno;
+    }
+    if (!fallita)
         return EXIT_SUCCESS;
-    if (fallita && errno != 0)
+    if (motivo != 0)
         std::fprintf(stderr, "marlet: errore di scrittura sullo standard output: %s\n",
-                     std::strerror(errno));
+                     std::strerror(motivo));
     else
         std::fputs("marlet: errore di scrittura sullo standard output\n", stderr);
     return EXIT_FAILURE;

@@ -64,14 +64,20 @@ INSTANTIATE_TEST_SUITE_P(Arguments, MarletProcess,
 
 // Every way standard output can fail, under every buffering: the reason is that of the write
 // that failed, even where the C library has already dropped what it could not write.
-class MarletWriteFailure : public testing::TestWithParam<std::tuple<Buffering, StdoutFailure>>
+// A test whose program runs in a new folder of its own.
+class InAFolder : public testing::Test
 {
   protected:
     std::filesystem::path folder = makeTempDir();
-    ~MarletWriteFailure() override
+    ~InAFolder() override
     {
         std::filesystem::remove_all(folder);
     }
+};
+
+class MarletWriteFailure : public InAFolder,
+                           public testing::WithParamInterface<std::tuple<Buffering, StdoutFailure>>
+{
 };
 
 TEST_P(MarletWriteFailure, IsReportedWithItsReason)
@@ -96,6 +102,32 @@ INSTANTIATE_TEST_SUITE_P(Fates, MarletWriteFailure,
                          [](const auto &c) {
                              return std::string(std::get<1>(c.param).name) +
                                     std::get<0>(c.param).name;
+                         });
+
+// The closing of standard output failing after the whole output was written, as some file systems
+// (NFS, a disk quota) fail it: the output is all in the file, and the failure is told once.
+class MarletCloseFailure : public InAFolder, public testing::WithParamInterface<StdoutFailure>
+{
+};
+
+TEST_P(MarletCloseFailure, IsReportedOnceWithItsReason)
+{
+    if (const char *why = faultsUnavailable())
+        GTEST_SKIP() << why;
+    RunOptions options = GetParam().options;
+    options.workdir = folder;
+    const RunResult run = runProgram(MARLET_PATH, {}, options);
+    EXPECT_EQ(run.status, GetParam().status);
+    EXPECT_EQ(run.err, "marlet: errore di scrittura sullo standard output: " +
+                           std::string(GetParam().reason) + "\n");
+    if (options.stdoutFile == "out.txt") {
+        EXPECT_EQ(readFile(folder / "out.txt"), expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, MarletCloseFailure, testing::ValuesIn(stdoutCloseFailures()),
+                         [](const testing::TestParamInfo<StdoutFailure> &c) {
+                             return c.param.name;
                          });
 
 } // namespace

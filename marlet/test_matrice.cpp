@@ -23,6 +23,10 @@ struct Exchange {
     int first;
     int second;
     std::array<float, 10> after;
+    friend void PrintTo(const Exchange &e, std::ostream *os)
+    {
+        *os << e.name;
+    }
 };
 
 class ExchangeTest : public testing::TestWithParam<Exchange>
@@ -71,23 +75,28 @@ INSTANTIATE_TEST_SUITE_P(
                     Exchange{"Columns4And2", false, 4, 2, {1, 4, 3, 2, 5, 6, 9, 8, 7, 10}}),
     [](const testing::TestParamInfo<Exchange> &c) { return c.param.name; });
 
-std::uint32_t bits(float x)
+// The bits of an element as it lies in the block, never passed by value through a register.
+std::uint32_t bits(const float &x)
 {
     return std::bit_cast<std::uint32_t>(x);
 }
 
-TEST(ExchangeBits, NegativeZeroAndNaNKeepTheirBitPatterns)
+TEST(ExchangeBits, NegativeZeroAndASignallingNaNKeepTheirBitPatterns)
 {
-    const float nan = std::bit_cast<float>(std::uint32_t{0x7FC12345}); // a NaN with a payload
+    // A signalling NaN with a payload: any arithmetic, or a pass through the x87, would set its
+    // quiet bit (0x00400000), so the exchanges must only copy it.
+    constexpr std::uint32_t signalling = 0x7F812345;
+    const float nan = std::bit_cast<float>(signalling);
     std::vector<float> block{-0.0f, nan, 1.0f, 2.0f};
+    ASSERT_EQ(bits(block[1]), signalling);
 
     swapRighe(2, 2, block, 1, 2);
     EXPECT_EQ(bits(block[2]), bits(-0.0f));
-    EXPECT_EQ(bits(block[3]), 0x7FC12345U);
+    EXPECT_EQ(bits(block[3]), signalling);
 
     swapColonne(2, 2, block, 1, 2);
     EXPECT_EQ(bits(block[3]), bits(-0.0f));
-    EXPECT_EQ(bits(block[2]), 0x7FC12345U);
+    EXPECT_EQ(bits(block[2]), signalling);
 }
 
 struct Printing {
@@ -96,6 +105,10 @@ struct Printing {
     int m;
     std::vector<float> values;
     std::string printed;
+    friend void PrintTo(const Printing &p, std::ostream *os)
+    {
+        *os << p.name;
+    }
 };
 
 class PrintingTest : public testing::TestWithParam<Printing>

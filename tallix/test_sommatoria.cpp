@@ -26,6 +26,10 @@ struct Range {
     const char *name;
     int k1;
     int k2;
+    friend void PrintTo(const Range &r, std::ostream *os)
+    {
+        *os << r.name << " [" << r.k1 << ", " << r.k2 << "]";
+    }
 };
 
 class SommatoriaTest : public testing::TestWithParam<Range>

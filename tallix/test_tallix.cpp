@@ -21,6 +21,10 @@ struct Call {
     const char *name;
     std::vector<std::string> args;
     std::string out;
+    friend void PrintTo(const Call &c, std::ostream *os)
+    {
+        *os << c.name;
+    }
 };
 
 class TallixTest : public testing::TestWithParam<Call>
@@ -80,17 +84,29 @@ INSTANTIATE_TEST_SUITE_P(
         Call{"VeryLongNegative", {std::string("-").append(100000, '9'), "10"}, notAbove1 + zero}),
     [](const testing::TestParamInfo<Call> &c) { return c.param.name; });
 
+// One call for each way out of main: the sum, a bound of 1, too few arguments, a bound too large.
+const std::vector<Call> pathsThroughMain{
+    Call{"Sum", {"2", "10"}, nineTenths}, Call{"BoundOne", {"1", "5"}, notAbove1 + zero},
+    Call{"NoArguments", {}, tooFew}, Call{"TooLarge", {"2", "2147483648"}, tooLarge}};
+
 // Every way standard output can fail, under every buffering and on every path through main: the
 // reason is that of the write that failed, even where the C library has already dropped what it
 // could not write.
-class TallixWriteFailure : public testing::TestWithParam<std::tuple<Buffering, StdoutFailure, Call>>
+// A test whose program runs in a new folder of its own.
+class InAFolder : public testing::Test
 {
   protected:
     std::filesystem::path folder = makeTempDir();
-    ~TallixWriteFailure() override
+    ~InAFolder() override
     {
         std::filesystem::remove_all(folder);
     }
+};
+
+class TallixWriteFailure
+    : public InAFolder,
+      public testing::WithParamInterface<std::tuple<Buffering, StdoutFailure, Call>>
+{
 };
 
 TEST_P(TallixWriteFailure, IsReportedWithItsReason)
@@ -109,16 +125,45 @@ TEST_P(TallixWriteFailure, IsReportedWithItsReason)
                          : "tallix: errore di scrittura sullo standard output: " + reason + "\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fates, TallixWriteFailure,
-    testing::Combine(testing::ValuesIn(bufferings()), testing::ValuesIn(stdoutFailures()),
-                     testing::Values(Call{"Sum", {"2", "10"}, nineTenths},
-                                     Call{"BoundOne", {"1", "5"}, notAbove1 + zero},
-                                     Call{"NoArguments", {}, tooFew},
-                                     Call{"TooLarge", {"2", "2147483648"}, tooLarge})),
-    [](const auto &c) {
-        return std::string(std::get<2>(c.param).name) + std::get<1>(c.param).name +
-               std::get<0>(c.param).name;
-    });
+INSTANTIATE_TEST_SUITE_P(Fates, TallixWriteFailure,
+                         testing::Combine(testing::ValuesIn(bufferings()),
+                                          testing::ValuesIn(stdoutFailures()),
+                                          testing::ValuesIn(pathsThroughMain)),
+                         [](const auto &c) {
+                             return std::string(std::get<2>(c.param).name) +
+                                    std::get<1>(c.param).name + std::get<0>(c.param).name;
+                         });
+
+// The closing of standard output failing after the whole output was written, as some file systems
+// (NFS, a disk quota) fail it, on every path through main: the output is all in the file, and the
+// failure is told once.
+class TallixCloseFailure : public InAFolder,
+                           public testing::WithParamInterface<std::tuple<StdoutFailure, Call>>
+{
+};
+
+TEST_P(TallixCloseFailure, IsReportedOnceWithItsReason)
+{
+    if (const char *why = faultsUnavailable())
+        GTEST_SKIP() << why;
+    const auto &[failure, call] = GetParam();
+    RunOptions options = failure.options;
+    options.workdir = folder;
+    const RunResult r = runProgram(TALLIX_PATH, call.args, options);
+    EXPECT_EQ(r.status, failure.status);
+    EXPECT_EQ(r.err, "tallix: errore di scrittura sullo standard output: " +
+                         std::string(failure.reason) + "\n");
+    if (options.stdoutFile == "out.txt") {
+        EXPECT_EQ(readFile(folder / "out.txt"), call.out);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, TallixCloseFailure,
+                         testing::Combine(testing::ValuesIn(stdoutCloseFailures()),
+                                          testing::ValuesIn(pathsThroughMain)),
+                         [](const auto &c) {
+                             return std::string(std::get<1>(c.param).name) +
+                                    std::get<0>(c.param).name;
+                         });
 
 } // namespace

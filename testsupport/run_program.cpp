@@ -5,6 +5,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <linux/close_range.h>
 #include <poll.h>
@@ -17,6 +19,23 @@ bool underEmulator()
     return true;
 #else
     return false;
+#endif
+}
+
+const char *faultsUnavailable()
+{
+#ifndef STRACE_PATH
+    return "strace was not found when the build was configured: apt-get install strace";
+#else
+    if (underEmulator())
+        return "under the emulator the system calls that strace sees are the emulator's";
+    // "TracerPid:\t0" unless a debugger or strace traces this process already.
+    const std::string status = readFile("/proc/self/status");
+    const std::string field = "TracerPid:";
+    const std::size_t at = status.find(field);
+    if (at != std::string::npos && std::atoi(status.c_str() + at + field.size()) != 0)
+        return "this process is traced already, and a process has one tracer at most";
+    return nullptr;
 #endif
 }
 
@@ -85,6 +104,22 @@ const std::vector<StdoutFailure> &stdoutFailures()
     return all;
 }
 
+const std::vector<StdoutFailure> &stdoutCloseFailures()
+{
+    const auto closeFails = [](const char *file, const char *error) {
+        RunOptions options;
+        options.stdoutFile = file;
+        options.fault = {"close", error, file};
+        return options;
+    };
+    static const std::vector<StdoutFailure> all{
+        {"CloseFailsEIO", closeFails("out.txt", "EIO"), 1, "Input/output error"},
+        {"CloseFailsEDQUOT", closeFails("out.txt", "EDQUOT"), 1, "Disk quota exceeded"},
+        {"CloseFailsAfterAFailedWrite", closeFails("/dev/full", "EIO"), 1,
+         "No space left on device"}};
+    return all;
+}
+
 namespace
 {
 
@@ -125,12 +160,33 @@ void drain(int outFd, int errFd, std::string &out, std::string &err)
     }
 }
 
-// The words that start `program`: stdbuf first when asked for, then the emulator in a cross build.
+// The words that start `program`: strace first when a fault is asked for, then stdbuf, then the
+// emulator in a cross build.
 std::vector<std::string> commandLine(const std::string &program,
                                      const std::vector<std::string> &args,
                                      const RunOptions &options)
 {
     std::vector<std::string> words;
+#ifdef STRACE_PATH
+    // Its trace goes nowhere, and it says nothing of its own on the standard error it shares with
+    // the program. The path is given as the program names it, for the calls that take a path, and
+    // whole, for those on a descriptor: strace matches these by the file's whole path, and can
+    // make a relative path whole only when the file exists already.
+    const Fault &fault = options.fault;
+    if (!fault.call.empty()) {
+        const std::string whole = std::filesystem::absolute(options.workdir / fault.path);
+        words.insert(words.end(),
+                     {STRACE_PATH, "-o", "/dev/null", "--quiet=all", "-P", fault.path, "-P", whole,
+                      "-e", "inject=" + fault.call + ":error=" + fault.error});
+#ifdef __SANITIZE_ADDRESS__
+        // LeakSanitizer stops the world with ptrace, which a traced process cannot: under strace
+        // the leak check is off, and every other check stays.
+        const char *asan = std::getenv("ASAN_OPTIONS");
+        words.insert(words.end(), {"-E", std::string("ASAN_OPTIONS=") +
+                                             (asan != nullptr ? asan : "") + ":detect_leaks=0"});
+#endif
+    }
+#endif
     if (!options.stdbuf.empty())
         words.insert(words.end(), {"/usr/bin/stdbuf", options.stdbuf});
 #ifdef TARGET_EMULATOR
@@ -143,33 +199,115 @@ std::vector<std::string> commandLine(const std::string &program,
     return words;
 }
 
-// In the child: sets up descriptors 0 to 2, the signal and the limits, then execs `argv`. Only
-// async-signal-safe calls between fork and exec. `outPipe` is -1 when stdout goes to a file.
+// The calls below, between fork and exec, are all async-signal-safe.
+
+void writeAll(int fd, const char *text)
+{
+    for (std::size_t left = std::strlen(text); left > 0;) {
+        const ssize_t done = write(fd, text, left);
+        if (done <= 0)
+            return;
+        text += done;
+        left -= static_cast<std::size_t>(done);
+    }
+}
+
+// Says on the captured standard error which step failed and why, and ends the child.
+[[noreturn]] void childFails(int errPipe, const char *step, int status = 126)
+{
+    const char *reason = strerrordesc_np(errno);
+    writeAll(errPipe, "runProgram: ");
+    writeAll(errPipe, step);
+    writeAll(errPipe, ": ");
+    writeAll(errPipe, reason != nullptr ? reason : "unknown error");
+    writeAll(errPipe, "\n");
+    _exit(status);
+}
+
+// The descriptor's number, or -1 for an entry of /proc/self/fd that is not one ("." and "..").
+int descriptorNumber(const char *name)
+{
+    int fd = 0;
+    for (; *name != '\0'; ++name) {
+        if (*name < '0' || *name > '9')
+            return -1;
+        fd = fd * 10 + (*name - '0');
+    }
+    return fd;
+}
+
+// Marks every descriptor above 2 close-on-exec: those of this process and whatever it inherited.
+// close_range does it in one call from Linux 5.11 on; before it (ENOSYS, or EINVAL for the flag on
+// 5.9 and 5.10) the open descriptors are listed from /proc/self/fd.
+bool closeTheRestAtExec()
+{
+    if (close_range(STDERR_FILENO + 1, ~0U, CLOSE_RANGE_CLOEXEC) == 0)
+        return true;
+    const int list = open("/proc/self/fd", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (list < 0)
+        return false;
+    alignas(dirent64) char entries[4096];
+    ssize_t got = 0;
+    while ((got = getdents64(list, entries, sizeof entries)) > 0) {
+        for (ssize_t at = 0; at < got;) {
+            const auto *entry = reinterpret_cast<const dirent64 *>(entries + at);
+            at += entry->d_reclen;
+            const int fd = descriptorNumber(entry->d_name);
+            if (fd > STDERR_FILENO)
+                fcntl(fd, F_SETFD, FD_CLOEXEC);
+        }
+    }
+    const int motive = errno;
+    close(list);
+    errno = motive;
+    return got == 0;
+}
+
+// In the child: sets up descriptors 0 to 2, the signal and the limits, then execs `argv`.
+// `outPipe` is -1 when stdout goes to a file. Every failure is told on `errPipe`.
 [[noreturn]] void startChild(const RunOptions &options, int outPipe, int errPipe,
                              const std::vector<char *> &argv)
 {
     if (chdir(options.workdir.c_str()) != 0)
-        _exit(126);
+        childFails(errPipe, "chdir");
+    const int in = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        childFails(errPipe, "open /dev/null");
     const int outFlags =
         O_WRONLY | O_CREAT | O_CLOEXEC | (options.stdoutAppend ? O_APPEND : O_TRUNC);
-    const int in = open("/dev/null", O_RDONLY | O_CLOEXEC);
     const int out = outPipe >= 0 ? outPipe : open(options.stdoutFile.c_str(), outFlags, 0644);
-    if (in < 0 || out < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(errPipe, 2) < 0)
-        _exit(126);
+    if (out < 0)
+        childFails(errPipe, "open the standard output file");
+    // Each moved above 2 before it is put on 0, 1 or 2, where it is then open across exec: were
+    // one of them on its own target already (this process started with that descriptor closed),
+    // dup2 onto itself would leave it to close at exec, and one on an earlier target would be
+    // overwritten by it.
+    const int sources[3] = {in, out, errPipe};
+    int high[3] = {-1, -1, -1};
+    for (int i = 0; i < 3; ++i) {
+        high[i] = fcntl(sources[i], F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+        if (high[i] < 0)
+            childFails(errPipe, "fcntl F_DUPFD_CLOEXEC");
+    }
+    errPipe = high[2];
+    for (int i = 0; i < 3; ++i) {
+        if (dup2(high[i], i) != i)
+            childFails(errPipe, "dup2");
+    }
     // An ignored disposition is inherited across exec; a caught one is reset to the default.
     signal(SIGPIPE, options.ignoreSigpipe ? SIG_IGN : SIG_DFL);
+    // Before the limits, which may leave no descriptor for /proc/self/fd.
+    if (!closeTheRestAtExec())
+        childFails(errPipe, "close_range, then /proc/self/fd");
     for (const auto &[resource, value] : options.limits) {
         const rlimit limit{value, value};
         if (setrlimit(resource, &limit) != 0)
-            _exit(126);
+            childFails(errPipe, "setrlimit");
     }
-    // Whatever else this process holds, from its own parent too, is closed at exec.
-    if (close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) != 0)
-        _exit(126);
     for (const int fd : options.closed)
         close(fd);
     execv(argv[0], argv.data());
-    _exit(127);
+    childFails(errPipe, "execv", 127);
 }
 
 // The child's exit status, or 128 + the signal's number when a signal ended it.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <sys/resource.h>
 #include <utility>
@@ -12,6 +13,20 @@ struct RunResult {
     std::string err; // standard error; empty when descriptor 2 was closed
     int status;      // exit status, or 128 + the signal's number when a signal ended it
 };
+
+// A system call that strace makes fail with the error named, as `strace -P path -e
+// inject=call:error=error` does: only the calls on the file `path` (relative to the working
+// folder, or the descriptor open on it), so that the dynamic loader's own calls are untouched.
+struct Fault {
+    std::string call;  // "close", "openat", "newfstatat", "fcntl", "ftruncate"...; "": none
+    std::string error; // "EIO", "EDQUOT"...
+    std::string path;
+};
+
+// Why strace cannot make faults here, or nullptr when it can: it was not found at configure time,
+// the programs run under an emulator (whose system calls those would be), or this process is
+// traced already (a process has one tracer at most).
+const char *faultsUnavailable();
 
 // How the program is started. By default its standard output and error are captured through
 // pipes, its standard input is /dev/null, SIGPIPE is at its default, and it holds no descriptor
@@ -26,12 +41,17 @@ struct RunOptions {
     std::vector<std::pair<int, rlim_t>> limits; // resource limits set before exec, as by prlimit
     std::string stdbuf; // "-oL" or "-o0": started by stdbuf, which sets standard output's buffering
     bool hostProgram = false; // a program of this machine, never started through the emulator
+    Fault fault;              // a system call made to fail, by strace
 };
 
 // Standard output's buffering: as the C library chooses it, by line, or none.
 struct Buffering {
     const char *name;
     const char *stdbuf; // the mode given to stdbuf, or "" for the C library's own choice
+    friend void PrintTo(const Buffering &b, std::ostream *os)
+    {
+        *os << b.name;
+    }
 };
 const std::vector<Buffering> &bufferings();
 
@@ -43,12 +63,23 @@ struct StdoutFailure {
     RunOptions options;
     int status;
     const char *reason;
+    friend void PrintTo(const StdoutFailure &f, std::ostream *os)
+    {
+        *os << f.name;
+    }
 };
 const std::vector<StdoutFailure> &stdoutFailures();
 
+// The closing of standard output failing, with strace, after the program has written its whole
+// output to "out.txt" in its working folder, or after a write to /dev/full has failed already: the
+// reason a program then gives is the first failure's.
+const std::vector<StdoutFailure> &stdoutCloseFailures();
+
 // Runs `program` with `args` as `options` say, in `options.workdir` (which a relative stdoutFile is
 // relative to, as with `cd dir && program > file`). In a cross build the program is started
-// through the emulator that runs the target's binaries.
+// through the emulator that runs the target's binaries. Should the child fail before it becomes
+// the program, its standard error says at which step and why ("runProgram: chdir: No such file or
+// directory"), and the status is 126, or 127 when the program could not be started.
 RunResult runProgram(const std::string &program, const std::vector<std::string> &args,
                      const RunOptions &options = {});
 

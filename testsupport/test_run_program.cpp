@@ -1,34 +1,72 @@
-// The helper itself: the child holds the descriptors that a test asks for, and no other.
+// The helper itself: the child holds the descriptors that a test asks for and no other, whatever
+// this process holds, and a child that cannot become the program says why.
 #include "run_program.hpp"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace
 {
 
+// The child's open descriptors among 0 to 19, listed by a shell on standard error, which every row
+// keeps open, once it has looked at all of them: a redirection would open a descriptor of its own.
+RunResult listDescriptors(RunOptions options)
+{
+    const std::string list = "for fd in 0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19; do "
+                             "[ -e /proc/$$/fd/$fd ] && open=\"$open$fd \"; done; "
+                             "printf %s \"$open\" >&2";
+    options.hostProgram = true;
+    return runProgram("/bin/sh", {"-c", list}, options);
+}
+
+// A descriptor above 2 that is open across exec.
+int openAcrossExec()
+{
+    const int fd = open("/dev/null", O_RDONLY);
+    const int high = fcntl(fd, F_DUPFD, 3);
+    close(fd);
+    return high;
+}
+
+// A descriptor of this process that is open across exec, as one inherited from a careless parent
+// would be: the child must not hold it.
+class WithAStrayDescriptor : public testing::Test
+{
+  protected:
+    int stray = openAcrossExec();
+    void SetUp() override
+    {
+        ASSERT_GT(stray, 2);
+        ASSERT_LT(stray, 20) << "the shell would not see it";
+    }
+    ~WithAStrayDescriptor() override
+    {
+        close(stray);
+    }
+};
+
 struct Descriptors {
     const char *name;
     RunOptions options;
     std::string open; // the child's open descriptors among 0 to 19
+    friend void PrintTo(const Descriptors &d, std::ostream *os)
+    {
+        *os << d.name;
+    }
 };
 
-class ChildDescriptors : public testing::TestWithParam<Descriptors>
+class ChildDescriptors : public WithAStrayDescriptor,
+                         public testing::WithParamInterface<Descriptors>
 {
 };
 
 TEST_P(ChildDescriptors, AreOnlyThoseAskedFor)
 {
-    // The shell lists them on standard error, which every row keeps open, once it has looked at
-    // all of them: a redirection would open a descriptor of its own.
-    const std::string list = "for fd in 0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19; do "
-                             "[ -e /proc/$$/fd/$fd ] && open=\"$open$fd \"; done; "
-                             "printf %s \"$open\" >&2";
-    RunOptions options = GetParam().options;
-    options.hostProgram = true;
-    const RunResult r = runProgram("/bin/sh", {"-c", list}, options);
+    const RunResult r = listDescriptors(GetParam().options);
     EXPECT_EQ(r.err, GetParam().open);
     EXPECT_EQ(r.status, 0);
 }
@@ -62,5 +100,96 @@ INSTANTIATE_TEST_SUITE_P(Options, ChildDescriptors,
                                                      "0 1 2 "},
                                          Descriptors{"ReaderGone", readerGone(), "0 1 2 "}),
                          [](const testing::TestParamInfo<Descriptors> &c) { return c.param.name; });
+
+// This process started with some of 0, 1 and 2 closed (`testsupport_test <&-`): a descriptor that
+// the helper opens for the child can then get one of those numbers itself.
+struct ClosedHere {
+    const char *name;
+    std::vector<int> fds;
+    RunOptions options;
+    friend void PrintTo(const ClosedHere &c, std::ostream *os)
+    {
+        *os << c.name;
+    }
+};
+
+class WhenThisProcessHasClosed : public WithAStrayDescriptor,
+                                 public testing::WithParamInterface<ClosedHere>
+{
+};
+
+TEST_P(WhenThisProcessHasClosed, TheChildStillHasZeroOneAndTwo)
+{
+    // Copies to put back before anything is reported.
+    std::vector<std::pair<int, int>> saved;
+    for (const int fd : GetParam().fds) {
+        saved.emplace_back(fd, fcntl(fd, F_DUPFD_CLOEXEC, 20));
+        close(fd);
+    }
+    const RunResult r = listDescriptors(GetParam().options);
+    for (const auto &[fd, copy] : saved) {
+        dup2(copy, fd);
+        close(copy);
+    }
+    EXPECT_EQ(r.err, "0 1 2 ");
+    EXPECT_EQ(r.status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Descriptors, WhenThisProcessHasClosed,
+    testing::Values(ClosedHere{"StdinReaderGone", {0}, readerGone()},
+                    ClosedHere{"StdinAndStdout", {0, 1}, {}},
+                    ClosedHere{"StdinAndStdoutToAFile", {0, 1}, toFile("/dev/null")},
+                    ClosedHere{"AllThree", {0, 1, 2}, {}},
+                    ClosedHere{"AllThreeToAFile", {0, 1, 2}, toFile("/dev/null")}),
+    [](const testing::TestParamInfo<ClosedHere> &c) { return c.param.name; });
+
+// A child that fails before it becomes the program says at which step and why.
+struct SetupFailure {
+    const char *name;
+    std::string program;
+    RunOptions options;
+    int status;
+    std::string err;
+    friend void PrintTo(const SetupFailure &f, std::ostream *os)
+    {
+        *os << f.name;
+    }
+};
+
+class ChildSetup : public testing::TestWithParam<SetupFailure>
+{
+};
+
+TEST_P(ChildSetup, FailsWithTheStepAndItsReason)
+{
+    RunOptions options = GetParam().options;
+    options.hostProgram = true;
+    const RunResult r = runProgram(GetParam().program, {}, options);
+    EXPECT_EQ(r.err, GetParam().err);
+    EXPECT_EQ(r.status, GetParam().status);
+    EXPECT_EQ(r.out, "");
+}
+
+RunOptions inFolder(const char *folder)
+{
+    RunOptions options;
+    options.workdir = folder;
+    return options;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, ChildSetup,
+    testing::Values(
+        SetupFailure{"MissingFolder", "/bin/true", inFolder("/nonexistent/folder"), 126,
+                     "runProgram: chdir: No such file or directory\n"},
+        SetupFailure{"StdoutFileInAMissingFolder", "/bin/true", toFile("/nonexistent/out.txt"), 126,
+                     "runProgram: open the standard output file: No such file or directory\n"},
+        SetupFailure{"MissingProgram",
+                     "/nonexistent/program",
+                     {},
+                     127,
+                     "runProgram: execv: No such file or directory\n"}),
+    [](const testing::TestParamInfo<SetupFailure> &c) { return c.param.name; });
 
 } // namespace
