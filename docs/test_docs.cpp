@@ -19,17 +19,6 @@ struct Shown {
     std::string output;
 };
 
-std::vector<std::string> linesOf(const std::string &text)
-{
-    std::vector<std::string> lines;
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = text.find('\n', start);
-        lines.push_back(text.substr(start, end - start));
-        start = end == std::string::npos ? text.size() : end + 1;
-    }
-    return lines;
-}
-
 // The commands and outputs of the blocks between `open` and `close` lines: in each, a line that
 // begins with "$ " is a command, and the lines after it, up to the next command or the end of the
 // block, are what it prints. Blocks without a command are not outputs.

@@ -23,18 +23,6 @@ const std::string table = expected.substr(header.size());
 // What a drelvo.txt held before the run.
 const std::string older = "una tabella di prima\n";
 
-std::vector<std::string> lines(const std::string &text)
-{
-    std::vector<std::string> result;
-    for (std::size_t start = 0, end = 0; start < text.size(); start = end + 1) {
-        end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        result.push_back(text.substr(start, end - start));
-    }
-    return result;
-}
-
 class DrelvoTest : public testing::Test
 {
   protected:
@@ -67,7 +55,7 @@ TEST_F(DrelvoTest, WritesTheExpectedTableToBothOutputs)
 TEST(DrelvoExpectedCopy, HoldsTheFiguresKnownFromTheStartAndTheLanding)
 {
     ASSERT_EQ(expected.substr(0, header.size()), header);
-    const std::vector<std::string> rows = lines(table);
+    const std::vector<std::string> rows = linesOf(table);
     ASSERT_EQ(rows.size(), 194U);
     EXPECT_EQ(rows[0], " 0.000000  10.000000  0.000000");
     EXPECT_EQ(rows[1], " 0.010000  9.999510  -0.097995");
@@ -77,7 +65,7 @@ TEST(DrelvoExpectedCopy, HoldsTheFiguresKnownFromTheStartAndTheLanding)
 
 TEST(DrelvoExpectedCopy, TimeIsARunningFloatSumThatLagsFromThe84thStep)
 {
-    const std::vector<std::string> rows = lines(table);
+    const std::vector<std::string> rows = linesOf(table);
     ASSERT_EQ(rows.size(), 194U);
     for (int step = 0; step < 194; ++step) {
         const int micro = step * 10000 - (step >= 84 ? 1 : 0);
@@ -97,7 +85,7 @@ TEST(DrelvoExpectedCopy, EveryRowLiesNearTheClosedForm)
     const double g = 9.8;
     const double k = 0.02;
     const double vt = std::sqrt(m * g / k);
-    const std::vector<std::string> rows = lines(table);
+    const std::vector<std::string> rows = linesOf(table);
     ASSERT_EQ(rows.size(), 194U);
     for (const std::string &row : rows) {
         double t = 0;

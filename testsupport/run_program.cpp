@@ -73,6 +73,17 @@ void writeFile(const std::filesystem::path &path, const std::string &content)
     }
 }
 
+std::vector<std::string> linesOf(const std::string &text)
+{
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end - start));
+        start = end == std::string::npos ? text.size() : end + 1;
+    }
+    return lines;
+}
+
 const std::vector<Buffering> &bufferings()
 {
     static const std::vector<Buffering> all{

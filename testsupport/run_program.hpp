@@ -18,7 +18,7 @@ struct RunResult {
 // inject=call:error=error` does: only the calls on the file `path` (relative to the working
 // folder, or the descriptor open on it), so that the dynamic loader's own calls are untouched.
 struct Fault {
-    std::string call;  // "close", "openat", "newfstatat", "fcntl", "ftruncate"...; "": none
+    std::string call;  // "close", "openat", "%fstat", "fcntl", "ftruncate"...; "": none
     std::string error; // "EIO", "EDQUOT"...
     std::string path;
 };
@@ -94,3 +94,6 @@ std::string readFile(const std::filesystem::path &path);
 
 // Writes `content` to a new or emptied file.
 void writeFile(const std::filesystem::path &path, const std::string &content);
+
+// The lines of a text, without their newlines; a last line without one counts too.
+std::vector<std::string> linesOf(const std::string &text);
