@@ -146,13 +146,13 @@ int main()
     // A NaN height ends the loop as well.
     while (y > 0.0f) {
         // Midpoint velocity with the previous acceleration: the half step is taken in double.
-        float vh = static_cast<float>(static_cast<double>(v) + static_cast<double>(a * dt) / 2.0);
+        float vh = static_cast<float>(static_cast<double>(v) + (static_cast<double>(a * dt) / 2.0));
         // Gravity and drag at that estimate; the drag k*vh² always pushes upward.
         a = ((vh * vh) * k + (-m) * g) / m;
         // The midpoint velocity again, with the new acceleration.
-        vh = static_cast<float>(static_cast<double>(v) + static_cast<double>(a * dt) / 2.0);
-        v = a * dt + v;
-        y = vh * dt + y;
+        vh = static_cast<float>(static_cast<double>(v) + (static_cast<double>(a * dt) / 2.0));
+        v = (a * dt) + v;
+        y = (vh * dt) + y;
         // A running single-precision sum: from the 84th step it lags a unit in the sixth decimal.
         t = t + dt;
 

@@ -68,7 +68,7 @@ TEST(DrelvoExpectedCopy, TimeIsARunningFloatSumThatLagsFromThe84thStep)
     const std::vector<std::string> rows = linesOf(table);
     ASSERT_EQ(rows.size(), 194U);
     for (int step = 0; step < 194; ++step) {
-        const int micro = step * 10000 - (step >= 84 ? 1 : 0);
+        const int micro = (step * 10000) - (step >= 84 ? 1 : 0);
         char time[32];
         std::snprintf(time, sizeof time, " %d.%06d  ", micro / 1000000, micro % 1000000);
         const std::string &row = rows[static_cast<std::size_t>(step)];
@@ -92,7 +92,7 @@ TEST(DrelvoExpectedCopy, EveryRowLiesNearTheClosedForm)
         double y = 0;
         double v = 0;
         ASSERT_EQ(std::sscanf(row.c_str(), "%lf %lf %lf", &t, &y, &v), 3) << row;
-        EXPECT_NEAR(y, 10.0 - vt * vt / g * std::log(std::cosh(g * t / vt)), 3.3e-4) << row;
+        EXPECT_NEAR(y, 10.0 - (vt * vt / g * std::log(std::cosh(g * t / vt))), 3.3e-4) << row;
         EXPECT_NEAR(v, -vt * std::tanh(g * t / vt), 2.4e-4) << row;
     }
 }

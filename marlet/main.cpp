@@ -63,7 +63,7 @@ int main()
     for (int i = 0; i < n; ++i) {
         for (int j = 0; j < m; ++j) {
             const std::size_t posizione =
-                static_cast<std::size_t>(i) * static_cast<std::size_t>(m) +
+                (static_cast<std::size_t>(i) * static_cast<std::size_t>(m)) +
                 static_cast<std::size_t>(j);
             matrice[posizione] = static_cast<float>((i + 1) * (j + 1));
         }

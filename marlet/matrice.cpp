@@ -7,7 +7,8 @@
 // Position of element (i, j), counted from 0, in a block of rows m elements long.
 static std::size_t posizione(int i, int j, int m)
 {
-    return static_cast<std::size_t>(i) * static_cast<std::size_t>(m) + static_cast<std::size_t>(j);
+    return (static_cast<std::size_t>(i) * static_cast<std::size_t>(m)) +
+           static_cast<std::size_t>(j);
 }
 
 void stampaMatriceF(int n, int m, std::span<const float> matrice)

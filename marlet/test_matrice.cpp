@@ -1,5 +1,6 @@
 // The matrix routines on small fixtures: which elements an exchange moves, and the printed form.
 #include "matrice.hpp"
+#include "run_program.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,8 @@
 #include <bit>
 #include <cstdint>
 #include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <unistd.h>
@@ -115,24 +118,27 @@ class PrintingTest : public testing::TestWithParam<Printing>
 {
 };
 
-// What stampaMatriceF writes to standard output, whose descriptor goes to a temporary file
+// What stampaMatriceF writes to standard output, whose descriptor goes to a file in a new folder
 // meanwhile.
 std::string printed(const Printing &c)
 {
+    const std::filesystem::path folder = makeTempDir();
+    const std::filesystem::path file = folder / "stdout.txt";
     std::fflush(stdout);
-    std::FILE *capture = std::tmpfile();
+    const int capture = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     const int saved = dup(STDOUT_FILENO);
-    if (capture == nullptr || saved < 0 || dup2(fileno(capture), STDOUT_FILENO) < 0)
-        return "(standard output could not be captured)";
-    stampaMatriceF(c.n, c.m, c.values);
-    std::fflush(stdout);
-    dup2(saved, STDOUT_FILENO);
-    close(saved);
-    std::string text;
-    std::rewind(capture);
-    for (int ch = std::fgetc(capture); ch != EOF; ch = std::fgetc(capture))
-        text.push_back(static_cast<char>(ch));
-    std::fclose(capture);
+    std::string text = "(standard output could not be captured)";
+    if (capture >= 0 && saved >= 0 && dup2(capture, STDOUT_FILENO) >= 0) {
+        stampaMatriceF(c.n, c.m, c.values);
+        std::fflush(stdout);
+        dup2(saved, STDOUT_FILENO);
+        text = readFile(file);
+    }
+    if (saved >= 0)
+        close(saved);
+    if (capture >= 0)
+        close(capture);
+    std::filesystem::remove_all(folder);
     return text;
 }
 

@@ -7,6 +7,6 @@ float sommaSemplice(int k1, int k2)
 {
     float somma = 0.0f;
     for (std::int64_t k = k1; k <= k2; ++k)
-        somma = somma + 1.0f / static_cast<float>((1 - k) * k);
+        somma = somma + (1.0f / static_cast<float>((1 - k) * k));
     return somma;
 }

@@ -52,7 +52,7 @@ static std::int64_t lunghezzaRun(std::int64_t k, std::int64_t nMassimo, double s
     while (dentro + passo < fuori && prova(dentro + passo))
         passo *= 2;
     while (fuori - dentro > 1)
-        prova(dentro + (fuori - dentro) / 2);
+        prova(dentro + ((fuori - dentro) / 2));
     return dentro;
 }
 
@@ -123,7 +123,7 @@ float sommatoria(int k1, int k2)
         const std::int64_t nMassimo = std::min(k2 - k, (limiteM - 1 - m) / q);
         const std::int64_t n = lunghezzaRun(k, nMassimo, soglia, t);
         tNoto = n < nMassimo;
-        s = static_cast<float>(static_cast<double>(m + n * q) * u); // exact: M + n*q < 2^24
+        s = static_cast<float>(static_cast<double>(m + (n * q)) * u); // exact: M + n*q < 2^24
         k += n;
     }
     return -s;

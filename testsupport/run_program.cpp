@@ -55,10 +55,12 @@ std::string readFile(const std::filesystem::path &path)
     std::FILE *in = std::fopen(path.c_str(), "rb");
     if (in == nullptr)
         return content;
+    // A short read is the end of the file or a failure: either way nothing more is read.
     char chunk[4096];
-    std::size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof chunk, in)) > 0)
+    for (std::size_t got = sizeof chunk; got == sizeof chunk;) {
+        got = std::fread(chunk, 1, sizeof chunk, in);
         content.append(chunk, got);
+    }
     std::fclose(in);
     return content;
 }
@@ -242,7 +244,7 @@ int descriptorNumber(const char *name)
     for (; *name != '\0'; ++name) {
         if (*name < '0' || *name > '9')
             return -1;
-        fd = fd * 10 + (*name - '0');
+        fd = (fd * 10) + (*name - '0');
     }
     return fd;
 }
