@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -96,6 +97,50 @@ TEST(DrelvoExpectedCopy, EveryRowLiesNearTheClosedForm)
         EXPECT_NEAR(v, -vt * std::tanh(g * t / vt), 2.4e-4) << row;
     }
 }
+
+// The mode drelvo.txt has after the run: a new file's is 0666 less the umask, as a shell's `>`
+// makes it; an older file keeps its own.
+struct Mode {
+    const char *name;
+    mode_t umask;
+    int olderMode; // the mode of an older drelvo.txt, or -1 for none
+    fs::perms after;
+    friend void PrintTo(const Mode &m, std::ostream *os)
+    {
+        *os << m.name;
+    }
+};
+
+class FileMode : public DrelvoTest, public testing::WithParamInterface<Mode>
+{
+};
+
+TEST_P(FileMode, IsTheShellsOrTheOlderFiles)
+{
+    const Mode &mode = GetParam();
+    if (mode.olderMode >= 0) {
+        writeFile(folder / "drelvo.txt", older);
+        fs::permissions(folder / "drelvo.txt", static_cast<fs::perms>(mode.olderMode));
+    }
+    RunOptions options;
+    options.umask = mode.umask;
+    const RunResult r = run(options);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(file(), table);
+    EXPECT_EQ(fs::status(folder / "drelvo.txt").permissions(), mode.after);
+}
+
+using enum fs::perms;
+INSTANTIATE_TEST_SUITE_P(Modes, FileMode,
+                         testing::Values(Mode{"NewUmask022", 022, -1,
+                                              owner_read | owner_write | group_read | others_read},
+                                         Mode{"NewUmask077", 077, -1, owner_read | owner_write},
+                                         Mode{"NewUmask0", 0, -1,
+                                              owner_read | owner_write | group_read | group_write |
+                                                  others_read | others_write},
+                                         Mode{"OlderKeepsItsMode", 0, 0640,
+                                              owner_read | owner_write | group_read}),
+                         [](const testing::TestParamInfo<Mode> &c) { return c.param.name; });
 
 TEST_F(DrelvoTest, TruncatesALongerOldFile)
 {
@@ -236,14 +281,47 @@ INSTANTIATE_TEST_SUITE_P(
              "",
              2048,
              1,
-             fileTooLarge + "drelvo: errore di scrittura sullo standard output: File too large\n"}),
+             fileTooLarge + "drelvo: errore di scrittura sullo standard output: File too large\n"},
+        // Both fail, each for its own reason, which neither the other's nor the file's close
+        // replaces.
+        Fate{"FullDiskAndFileSizeLimit",
+             "/dev/full",
+             false,
+             false,
+             {},
+             "",
+             2048,
+             1,
+             fileTooLarge + noSpace},
+        Fate{"FullDiskAndFileSizeLimitLineBuffered",
+             "/dev/full",
+             false,
+             false,
+             {},
+             "-oL",
+             2048,
+             1,
+             fileTooLarge + noSpace},
+        Fate{"FullDiskAndFileSizeLimitUnbuffered",
+             "/dev/full",
+             false,
+             false,
+             {},
+             "-o0",
+             2048,
+             1,
+             fileTooLarge + noSpace}),
     [](const testing::TestParamInfo<Fate> &c) { return c.param.name; });
 
 // Standard output redirected into drelvo.txt itself, by `>` or `>>`: the table is written there
 // once, through standard output, after whatever the file held when it was opened for appending.
+// Redirected into another file while an older drelvo.txt is there, each gets its own text, the
+// other file made before drelvo.txt or after it (so with a lower or a higher inode number).
 struct OwnFile {
     const char *name;
+    const char *stdoutFile;
     bool append;
+    bool otherMadeFirst; // another stdoutFile exists before the older drelvo.txt is made
     friend void PrintTo(const OwnFile &o, std::ostream *os)
     {
         *os << o.name;
@@ -256,18 +334,29 @@ class StandardOutputIsTheFile : public DrelvoTest, public testing::WithParamInte
 
 TEST_P(StandardOutputIsTheFile, HoldsStandardOutputOnce)
 {
+    const OwnFile &own = GetParam();
+    const bool same = std::string(own.stdoutFile) == "drelvo.txt";
+    if (own.otherMadeFirst)
+        writeFile(folder / own.stdoutFile, older);
     writeFile(folder / "drelvo.txt", older);
     RunOptions options;
-    options.stdoutFile = "drelvo.txt";
-    options.stdoutAppend = GetParam().append;
+    options.stdoutFile = own.stdoutFile;
+    options.stdoutAppend = own.append;
     const RunResult r = run(options);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(file(), (GetParam().append ? older : "") + expected);
+    EXPECT_EQ(readFile(folder / own.stdoutFile), (own.append ? older : "") + expected);
+    if (!same) {
+        EXPECT_EQ(file(), table);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Redirections, StandardOutputIsTheFile,
-                         testing::Values(OwnFile{"Truncating", false}, OwnFile{"Appending", true}),
+                         testing::Values(OwnFile{"Truncating", "drelvo.txt", false, false},
+                                         OwnFile{"Appending", "drelvo.txt", true, false},
+                                         OwnFile{"AnotherFileMadeAfter", "altro.txt", false, false},
+                                         OwnFile{"AnotherFileMadeBefore", "altro.txt", false,
+                                                 true}),
                          [](const testing::TestParamInfo<OwnFile> &c) { return c.param.name; });
 
 TEST_F(DrelvoTest, AnOlderFileThatCannotLeaveTheLowDescriptorsIsLeftAsItWas)
@@ -290,14 +379,28 @@ TEST_F(DrelvoTest, AnOlderFileThatCannotLeaveTheLowDescriptorsIsLeftAsItWas)
 
 // The system calls on the two outputs failed one at a time by strace, the close above all, which
 // some file systems (NFS, a disk quota) fail for a write they took earlier. Each failure is told
-// once, with its reason; the other output is whole; and an older drelvo.txt is kept whenever the
-// file cannot be set up.
+// once, with its reason; the other output is whole; an older drelvo.txt is kept whenever the file
+// cannot be set up; and an output whose write failed receives nothing more, so that it holds the
+// first bytes of its text up to the failure and never a row after a gap.
+enum class Older : std::uint8_t {
+    None,     // no drelvo.txt before the run
+    Kept,     // an older drelvo.txt, which the run must leave as it was
+    Replaced, // an older drelvo.txt, which the run empties before it writes
+};
+
+constexpr std::size_t whole = std::string::npos;
+
 struct InjectedFault {
     const char *name;
     Fault fault;
-    std::string stdoutFile; // "" for a pipe; otherwise relative to drelvo's folder
-    bool olderFile;         // an older drelvo.txt is there, which the run must leave as it was
+    // "": a pipe; otherwise a file relative to drelvo's folder. The braces: g++ 12 warns of a row
+    // that leaves out a member without an initializer.
+    std::string stdoutFile{}; // NOLINT(readability-redundant-member-init)
+    Older older = Older::None;
     std::string err;
+    std::size_t fileBytes = whole;   // drelvo.txt holds only these first bytes of its text
+    std::size_t stdoutBytes = whole; // standard output holds only these first bytes
+    rlim_t fileLimit = 0;            // a file-size limit as well, in bytes; 0: none
     friend void PrintTo(const InjectedFault &f, std::ostream *os)
     {
         *os << f.name;
@@ -309,12 +412,12 @@ class InjectedFaultTest : public DrelvoTest, public testing::WithParamInterface<
 };
 
 // What the row leaves in drelvo.txt: the older file where it must be kept, standard output's text
-// where standard output is the file, the table otherwise.
+// where standard output is the file, the table otherwise, each up to a failed write.
 std::string fileAfter(const InjectedFault &f)
 {
-    if (f.olderFile)
+    if (f.older == Older::Kept)
         return older;
-    return f.stdoutFile == "drelvo.txt" ? expected : table;
+    return (f.stdoutFile == "drelvo.txt" ? expected : table).substr(0, f.fileBytes);
 }
 
 TEST_P(InjectedFaultTest, IsToldOnceAndLosesNothingElse)
@@ -322,69 +425,99 @@ TEST_P(InjectedFaultTest, IsToldOnceAndLosesNothingElse)
     if (const char *why = faultsUnavailable())
         GTEST_SKIP() << why;
     const InjectedFault &f = GetParam();
-    if (f.olderFile)
+    if (f.older != Older::None)
         writeFile(folder / "drelvo.txt", older);
     RunOptions options;
     options.stdoutFile = f.stdoutFile;
     options.fault = f.fault;
+    if (f.fileLimit != 0)
+        options.limits = {{RLIMIT_FSIZE, f.fileLimit}};
     const RunResult r = run(options);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, f.err);
     EXPECT_EQ(file(), fileAfter(f));
     // Standard output, where it can be read: a pipe, or a file of drelvo's folder.
     if (f.stdoutFile != "/dev/full") {
-        EXPECT_EQ(f.stdoutFile.empty() ? r.out : readFile(folder / f.stdoutFile), expected);
+        EXPECT_EQ(f.stdoutFile.empty() ? r.out : readFile(folder / f.stdoutFile),
+                  expected.substr(0, f.stdoutBytes));
     }
 }
 
 const std::string outputIO =
     "drelvo: errore di scrittura sullo standard output: Input/output error\n";
 const std::string cannotCreate = "drelvo: impossibile creare drelvo.txt: ";
+const std::string fileIO = "drelvo: errore di scrittura su drelvo.txt: Input/output error\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, InjectedFaultTest,
     testing::Values(
-        InjectedFault{"StdoutCloseEIO", {"close", "EIO", "out.txt"}, "out.txt", false, outputIO},
-        InjectedFault{"StdoutCloseEDQUOT",
-                      {"close", "EDQUOT", "out.txt"},
-                      "out.txt",
-                      false,
-                      "drelvo: errore di scrittura sullo standard output: Disk quota exceeded\n"},
+        InjectedFault{.name = "StdoutCloseEIO",
+                      .fault = {"close", "EIO", "out.txt", ""},
+                      .stdoutFile = "out.txt",
+                      .err = outputIO},
+        InjectedFault{.name = "StdoutCloseEDQUOT",
+                      .fault = {"close", "EDQUOT", "out.txt", ""},
+                      .stdoutFile = "out.txt",
+                      .err = "drelvo: errore di scrittura sullo standard output: Disk quota "
+                             "exceeded\n"},
         // The write failed first, and its reason is the one told.
-        InjectedFault{"StdoutCloseAfterAFailedWrite",
-                      {"close", "EIO", "/dev/full"},
-                      "/dev/full",
-                      false,
-                      noSpace},
-        InjectedFault{"FileCloseEDQUOT",
-                      {"close", "EDQUOT", "drelvo.txt"},
-                      "",
-                      false,
-                      "drelvo: errore di scrittura su drelvo.txt: Disk quota exceeded\n"},
+        InjectedFault{.name = "StdoutCloseAfterAFailedWrite",
+                      .fault = {"close", "EIO", "/dev/full", ""},
+                      .stdoutFile = "/dev/full",
+                      .err = noSpace},
+        InjectedFault{.name = "FileCloseEDQUOT",
+                      .fault = {"close", "EDQUOT", "drelvo.txt", ""},
+                      .err = "drelvo: errore di scrittura su drelvo.txt: Disk quota exceeded\n"},
+        InjectedFault{.name = "FileCloseAfterAFailedWrite",
+                      .fault = {"close", "EDQUOT", "drelvo.txt", ""},
+                      .err = fileTooLarge,
+                      .fileBytes = 2048,
+                      .fileLimit = 2048},
         // drelvo > drelvo.txt: the file is standard output.
-        InjectedFault{
-            "OwnFileCloseEIO", {"close", "EIO", "drelvo.txt"}, "drelvo.txt", false, outputIO},
+        InjectedFault{.name = "OwnFileCloseEIO",
+                      .fault = {"close", "EIO", "drelvo.txt", ""},
+                      .stdoutFile = "drelvo.txt",
+                      .err = outputIO},
         // Each step that sets the file up, before it is emptied.
-        InjectedFault{"OpenFails",
-                      {"openat", "EACCES", "drelvo.txt"},
-                      "",
-                      true,
-                      cannotCreate + "Permission denied\n"},
-        InjectedFault{"FstatFails",
-                      {"%fstat", "EIO", "drelvo.txt"},
-                      "",
-                      true,
-                      cannotCreate + "Input/output error\n"},
-        InjectedFault{"FdopenFails",
-                      {"fcntl", "EBADF", "drelvo.txt"},
-                      "",
-                      true,
-                      cannotCreate + "Bad file descriptor\n"},
-        InjectedFault{"TruncationFails",
-                      {"ftruncate", "EIO", "drelvo.txt"},
-                      "",
-                      true,
-                      cannotCreate + "Input/output error\n"}),
+        InjectedFault{.name = "OpenFails",
+                      .fault = {"openat", "EACCES", "drelvo.txt", ""},
+                      .older = Older::Kept,
+                      .err = cannotCreate + "Permission denied\n"},
+        InjectedFault{.name = "FstatFails",
+                      .fault = {"%fstat", "EIO", "drelvo.txt", ""},
+                      .older = Older::Kept,
+                      .err = cannotCreate + "Input/output error\n"},
+        InjectedFault{.name = "FdopenFails",
+                      .fault = {"fcntl", "EBADF", "drelvo.txt", ""},
+                      .older = Older::Kept,
+                      .err = cannotCreate + "Bad file descriptor\n"},
+        InjectedFault{.name = "TruncationFails",
+                      .fault = {"ftruncate", "EIO", "drelvo.txt", ""},
+                      .older = Older::Kept,
+                      .err = cannotCreate + "Input/output error\n"},
+        // A failed write, each output written in blocks of 4,096 bytes: the first block, or the
+        // last flush of the rest (a nearly full disk). A transient failure is no reason to write
+        // on after a gap, and the emptied older file keeps nothing of its own.
+        InjectedFault{.name = "FileFirstWriteEIO",
+                      .fault = {"write", "EIO", "drelvo.txt", "1"},
+                      .older = Older::Replaced,
+                      .err = fileIO,
+                      .fileBytes = 0},
+        InjectedFault{.name = "FileLastWriteEIO",
+                      .fault = {"write", "EIO", "drelvo.txt", "2"},
+                      .older = Older::Replaced,
+                      .err = fileIO,
+                      .fileBytes = 4096},
+        InjectedFault{.name = "StdoutFirstWriteEIO",
+                      .fault = {"write", "EIO", "out.txt", "1"},
+                      .stdoutFile = "out.txt",
+                      .err = outputIO,
+                      .stdoutBytes = 0},
+        InjectedFault{.name = "StdoutLastFlushENOSPC",
+                      .fault = {"write", "ENOSPC", "out.txt", "2"},
+                      .stdoutFile = "out.txt",
+                      .err = noSpace,
+                      .stdoutBytes = 4096}),
     [](const testing::TestParamInfo<InjectedFault> &c) { return c.param.name; });
 
 } // namespace

@@ -14,11 +14,18 @@
 #error "float arithmetic evaluated wider than float prints other figures: use -mfpmath=sse"
 #endif
 
+#ifdef TALLIX_CONTA_TERMINI
+std::int64_t terminiValutati = 0;
+#endif
+
 // |1/((1-k)*k)| as the term's own float. (1-k)*k overflows 32 bits from k = 46342 on; in 64 bits it
 // is exact for every int k, and up to 46341 it converts to the same float as the 32-bit product.
 // Rounding is symmetric, so this is the term with its sign dropped, bit for bit.
 static float termine(std::int64_t k)
 {
+#ifdef TALLIX_CONTA_TERMINI
+    ++terminiValutati;
+#endif
     return 1.0f / static_cast<float>(k * (k - 1));
 }
 

@@ -61,6 +61,9 @@ INSTANTIATE_TEST_SUITE_P(Refusals, TallixTest,
                                          Call{"LowerBoundOne", {"1", "5"}, notAbove1 + zero},
                                          Call{"UpperBoundOne", {"5", "1"}, notAbove1 + zero},
                                          Call{"NegativeBound", {"-4", "10"}, notAbove1 + zero},
+                                         // Below 2 and in the wrong order: still refused.
+                                         Call{"UpperBoundZero", {"5", "0"}, notAbove1 + zero},
+                                         Call{"UpperBoundNegative", {"5", "-3"}, notAbove1 + zero},
                                          Call{"NotANumber", {"abc", "10"}, notAbove1 + zero}),
                          [](const testing::TestParamInfo<Call> &c) { return c.param.name; });
 

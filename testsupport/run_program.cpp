@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <linux/close_range.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -122,7 +123,7 @@ const std::vector<StdoutFailure> &stdoutCloseFailures()
     const auto closeFails = [](const char *file, const char *error) {
         RunOptions options;
         options.stdoutFile = file;
-        options.fault = {"close", error, file};
+        options.fault = {"close", error, file, ""};
         return options;
     };
     static const std::vector<StdoutFailure> all{
@@ -188,9 +189,10 @@ std::vector<std::string> commandLine(const std::string &program,
     const Fault &fault = options.fault;
     if (!fault.call.empty()) {
         const std::string whole = std::filesystem::absolute(options.workdir / fault.path);
-        words.insert(words.end(),
-                     {STRACE_PATH, "-o", "/dev/null", "--quiet=all", "-P", fault.path, "-P", whole,
-                      "-e", "inject=" + fault.call + ":error=" + fault.error});
+        words.insert(words.end(), {STRACE_PATH, "-o", "/dev/null", "--quiet=all", "-P", fault.path,
+                                   "-P", whole, "-e",
+                                   "inject=" + fault.call + ":error=" + fault.error +
+                                       (fault.when.empty() ? "" : ":when=" + fault.when)});
 #ifdef __SANITIZE_ADDRESS__
         // LeakSanitizer stops the world with ptrace, which a traced process cannot: under strace
         // the leak check is off, and every other check stays.
@@ -307,6 +309,7 @@ bool closeTheRestAtExec()
         if (dup2(high[i], i) != i)
             childFails(errPipe, "dup2");
     }
+    umask(options.umask);
     // An ignored disposition is inherited across exec; a caught one is reset to the default.
     signal(SIGPIPE, options.ignoreSigpipe ? SIG_IGN : SIG_DFL);
     // Before the limits, which may leave no descriptor for /proc/self/fd.

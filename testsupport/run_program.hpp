@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 #include <sys/resource.h>
+#include <sys/types.h>
 #include <utility>
 #include <vector>
 
@@ -15,12 +16,14 @@ struct RunResult {
 };
 
 // A system call that strace makes fail with the error named, as `strace -P path -e
-// inject=call:error=error` does: only the calls on the file `path` (relative to the working
-// folder, or the descriptor open on it), so that the dynamic loader's own calls are untouched.
+// inject=call:error=error:when=when` does: only the calls on the file `path` (relative to the
+// working folder, or the descriptor open on it), so that the dynamic loader's own calls are
+// untouched.
 struct Fault {
-    std::string call;  // "close", "openat", "%fstat", "fcntl", "ftruncate"...; "": none
+    std::string call;  // "close", "openat", "%fstat", "fcntl", "ftruncate", "write"...; "": none
     std::string error; // "EIO", "EDQUOT"...
     std::string path;
+    std::string when; // which of those calls fail, as strace counts them ("2": the second); "": all
 };
 
 // Why strace cannot make faults here, or nullptr when it can: it was not found at configure time,
@@ -41,6 +44,7 @@ struct RunOptions {
     std::vector<std::pair<int, rlim_t>> limits; // resource limits set before exec, as by prlimit
     std::string stdbuf; // "-oL" or "-o0": started by stdbuf, which sets standard output's buffering
     bool hostProgram = false; // a program of this machine, never started through the emulator
+    mode_t umask = 022;       // the file mode creation mask it starts with, as a login shell's
     Fault fault;              // a system call made to fail, by strace
 };
 

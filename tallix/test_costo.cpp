@@ -1,0 +1,75 @@
+// The cost of sommatoria, counted in the terms it evaluates (a division each), not timed: a change
+// that returns the same bits at many times the work fails here on any machine and in any build.
+#include "sommatoria.hpp"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+
+namespace
+{
+
+// Over every k1 from 2 to 200,000 with k2 = 2^31 - 1, the most that sommatoria evaluates is 15,310
+// terms, at k1 = 18625; far ranges take some 600. The bound leaves a few per cent for a change of
+// detail and nothing for a change of kind: adding the terms one by one to the end is up to 2^31
+// terms, and cutting every run short is some 40 times the work on far ranges.
+constexpr std::int64_t bound = 16000;
+
+std::int64_t cost(int k1, int k2)
+{
+    terminiValutati = 0;
+    static_cast<void>(sommatoria(k1, k2));
+    return terminiValutati;
+}
+
+struct Costly {
+    const char *name;
+    int k1;
+    int k2;
+    friend void PrintTo(const Costly &c, std::ostream *os)
+    {
+        *os << c.name;
+    }
+};
+
+class CostTest : public testing::TestWithParam<Costly>
+{
+};
+
+TEST_P(CostTest, StaysUnderTheBound)
+{
+    const std::int64_t terms = cost(GetParam().k1, GetParam().k2);
+    EXPECT_GT(terms, 0);
+    EXPECT_LE(terms, bound);
+}
+
+// The costliest k1 from 2 and the benchmark's pairs: the sum stops moving at k = 5794 from 2, and
+// moves for some 25 million terms from the three far k1.
+INSTANTIATE_TEST_SUITE_P(Pairs, CostTest,
+                         testing::Values(Costly{"Costliest", 18625, INT_MAX},
+                                         Costly{"SecondPlateau", 28277, INT_MAX},
+                                         Costly{"TwoToTenThousand", 2, 10000},
+                                         Costly{"TwoToLargestInt", 2, INT_MAX},
+                                         Costly{"FarRange", 1000000000, 1100000000},
+                                         Costly{"FarToLargestInt", 159612677, INT_MAX},
+                                         Costly{"NearLargestInt", 2122332715, INT_MAX}),
+                         [](const testing::TestParamInfo<Costly> &c) { return c.param.name; });
+
+// One k1 in 97 of those up to 200,000, for a change that makes some other k1 costly; every one of
+// them would take seconds.
+TEST(Cost, LowerBoundsUpTo200000StayUnderTheBound)
+{
+    std::int64_t most = 0;
+    int at = 0;
+    for (int k1 = 2; k1 <= 200000; k1 += 97) {
+        const std::int64_t terms = cost(k1, INT_MAX);
+        if (terms > most) {
+            most = terms;
+            at = k1;
+        }
+    }
+    EXPECT_LE(most, bound) << "at k1 = " << at;
+}
+
+} // namespace
