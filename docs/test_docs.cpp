@@ -132,9 +132,22 @@ INSTANTIATE_TEST_SUITE_P(
     Documents, DocumentTest,
     testing::Values(Document{"Readme", SOURCE_DIR "/README.md", false},
                     Document{"Figures", SOURCE_DIR "/docs/figures.md", false},
+                    Document{"Engineering", SOURCE_DIR "/docs/engineering.md", false},
                     Document{"ManualOfMarlet", SOURCE_DIR "/marlet/marlet.1.in", true},
                     Document{"ManualOfDrelvo", SOURCE_DIR "/drelvo/drelvo.1.in", true},
                     Document{"ManualOfTallix", SOURCE_DIR "/tallix/tallix.1.in", true}),
     [](const testing::TestParamInfo<Document> &c) { return c.param.name; });
+
+// The study's figures are drelvo's only if its scheme is drelvo's: in float at drelvo's step it
+// prints drelvo's table, byte for byte.
+TEST(Studio, InFloatAtDrelvosStepPrintsDrelvosTable)
+{
+    const std::string expected = readFile(DRELVO_EXPECTED);
+    const std::string header = "velocità limite: 7.000000 m/s\n\n";
+    ASSERT_EQ(expected.substr(0, header.size()), header);
+    const RunResult r = runProgram(STUDIO_PATH, {"traiettoria", "float", "0.01"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, expected.substr(header.size()));
+}
 
 } // namespace

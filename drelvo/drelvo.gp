@@ -24,9 +24,10 @@ plot 'drelvo.txt' using 1:3 every 4 with points pt 7 ps 0.6 title "drelvo", \
      v(x) with lines lw 2 title "−v_t·tanh(g·t/v_t)", \
      -vt with lines dt 2 title "−v_t = −7 m/s"
 
-# Every row, in thousandths: a tenth of a millimetre would not show on the panels above.
+# Every row, in thousandths: a tenth of a millimetre would not show on the panels above. The
+# closed form is taken at the printed time, which lags a unit of the sixth decimal from row 84 on.
 set xlabel "tempo (s)"
-set ylabel "scarto dalla soluzione esatta"
+set ylabel "drelvo − esatta (mm; mm/s)"
 set key top left
 plot 'drelvo.txt' using 1:(1000*($2 - y($1))) with lines lw 2 title "quota (mm)", \
      'drelvo.txt' using 1:(1000*($3 - v($1))) with lines lw 2 title "velocità (mm/s)"

@@ -1,5 +1,6 @@
 # The single-precision sum from 2 to N, as tallix prints it, beside the exact -(1 - 1/N), and
-# their difference: from k = 5794 on no term changes the float sum.
+# their difference: from k = 5794 on no term changes the float sum, so from N = 5794 on the float
+# sum from 2 to N is the same.
 # Usage: gnuplot -c tallix.gp path/to/tallix [picture.png]
 tallix = ARG1
 output = (ARGC >= 2) ? ARG2 : 'tallix.png'
@@ -22,7 +23,7 @@ set logscale x
 set xrange [2:200000]
 set format x "10^{%T}"
 set arrow 1 from 5794, graph 0 to 5794, graph 1 nohead dt 2
-set label 1 "k = 5794" at 5794, graph 0.9 offset 1,0
+set label 1 "N = 5794" at 5794, graph 0.9 offset 1,0
 
 # The sum tends to -1: what is left, 1 + sum, shows on a log scale where the float sum stops.
 set logscale y
