@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <type_traits>
 
 // Every float operation must be rounded to float on its own, as in drelvo and tallix.
 #if FLT_EVAL_METHOD != 0
@@ -65,9 +67,11 @@ template <typename R> void stampaRiga(const Caduta<R> &c)
                 static_cast<double>(c.v));
 }
 
-// drelvo's table at the step dt: the start and every step until the body is on the ground.
-template <typename R> void traiettoria(R dt)
+// drelvo's table at the step dt, as the precision holds it: the start and every step until the
+// body is on the ground.
+template <typename R> void traiettoria(double dtDecimale)
 {
+    const R dt = static_cast<R>(dtDecimale);
     Caduta<R> c;
     stampaRiga(c);
     while (c.y > 0) {
@@ -117,9 +121,12 @@ void convergenza(double durata)
 
 // tallix's plain loop from k = 2 in the precision R, term by term, to the first term that leaves
 // the sum as it was; `fino` > 0 stops it after that k instead. Prints where it stopped, the sum,
-// the exact -(1 - 1/N) and their difference, also in units u of the sum's binade [0.5, 1).
-template <typename R> void somma(long long fino, const char *nome, double u)
+// the exact -(1 - 1/N) and their difference, also in units u of the sum's binade [0.5, 1): half
+// the precision's epsilon, 2^-24 for float and 2^-53 for double.
+template <typename R> void somma(long long fino)
 {
+    const char *nome = std::is_same_v<R, float> ? "float" : "double";
+    const double u = static_cast<double>(std::numeric_limits<R>::epsilon()) / 2.0;
     R s = 0;
     long long j = 2;
     for (;; ++j) {
@@ -160,9 +167,9 @@ int main(int argc, char *argv[])
     if (std::strcmp(comando, "traiettoria") == 0 && precisione && argc == 4) {
         const double dt = std::atof(argv[3]);
         if (inFloat)
-            traiettoria(static_cast<float>(dt));
+            traiettoria<float>(dt);
         else
-            traiettoria(dt);
+            traiettoria<double>(dt);
     } else if (std::strcmp(comando, "scarto") == 0 && precisione && argc == 5) {
         const double dt = std::atof(argv[3]);
         const Scarto s = inFloat ? scarto<float>(dt, std::atof(argv[4]))
@@ -174,9 +181,9 @@ int main(int argc, char *argv[])
     } else if (std::strcmp(comando, "somma") == 0 && precisione && argc <= 4) {
         const long long fino = argc == 4 ? std::atoll(argv[3]) : 0;
         if (inFloat)
-            somma<float>(fino, "float", std::ldexp(1.0, -24));
+            somma<float>(fino);
         else
-            somma<double>(fino, "double", std::ldexp(1.0, -53));
+            somma<double>(fino);
     } else {
         return uso();
     }

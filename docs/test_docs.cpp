@@ -1,5 +1,5 @@
-// The program outputs that the README, the page on the figures and the manual pages show, against
-// what the programs print: a changed digit in either fails here.
+// The program outputs that the README, the pages of docs/ and the manual pages show, against what
+// the programs print: a changed digit in either fails here. And the study held to drelvo's table.
 #include "run_program.hpp"
 
 #include <gtest/gtest.h>
