@@ -74,12 +74,12 @@ static std::FILE *apriFile(bool &stessoDiStdout)
         close(fd);
         fd = alto;
     }
-    struct stat suFile = {};
-    struct stat suStdout = {};
-    if (fstat(fd, &suFile) != 0)
+    struct stat infoFile = {};
+    struct stat infoStdout = {};
+    if (fstat(fd, &infoFile) != 0)
         return rinuncia(fd);
-    stessoDiStdout = fstat(STDOUT_FILENO, &suStdout) == 0 && suFile.st_dev == suStdout.st_dev &&
-                     suFile.st_ino == suStdout.st_ino;
+    stessoDiStdout = fstat(STDOUT_FILENO, &infoStdout) == 0 &&
+                     infoFile.st_dev == infoStdout.st_dev && infoFile.st_ino == infoStdout.st_ino;
     if (stessoDiStdout) {
         close(fd);
         return nullptr;
@@ -89,7 +89,7 @@ static std::FILE *apriFile(bool &stessoDiStdout)
         return rinuncia(fd);
     // Emptied as mode "w" would empty it, last, once nothing else can fail; a FIFO or a device has
     // nothing to empty. A failed ftruncate changes nothing.
-    if (S_ISREG(suFile.st_mode) && ftruncate(fd, 0) != 0) {
+    if (S_ISREG(infoFile.st_mode) && ftruncate(fd, 0) != 0) {
         const int motivo = errno;
         std::fclose(file);
         errno = motivo;
@@ -107,6 +107,42 @@ static void scriviRiga(std::FILE *uscita, int &motivo, float t, float y, float v
     if (std::fprintf(uscita, riga, static_cast<double>(t), static_cast<double>(y),
                      static_cast<double>(v)) < 0)
         motivo = errno;
+}
+
+// Closes drelvo.txt and reports a failure with its reason: that of the write that failed
+// (`motivo`), or else that of the close, which some file systems (NFS, a disk quota) fail for a
+// write they took earlier. Returns whether the file is whole.
+static bool chiudiFile(std::FILE *file, int motivo)
+{
+    const bool scritto = std::ferror(file) == 0;
+    const bool chiuso = std::fclose(file) == 0;
+    if (scritto && chiuso)
+        return true;
+    if (scritto)
+        motivo = errno;
+    segnala("errore di scrittura su drelvo.txt", motivo);
+    return false;
+}
+
+// Writes what standard output still holds, closes it, and reports a failure with its reason: that
+// of the write that failed (`motivo`), or else that of the last flush or of the close. A full disk
+// or a closed descriptor is an error, not a silent loss; a reader that left is not. After a failed
+// write the close has nothing to add. Returns whether it holds the whole output.
+static bool chiudiStdout(int motivo)
+{
+    bool fallito = std::ferror(stdout) != 0;
+    if (!fallito && std::fflush(stdout) != 0) {
+        fallito = true;
+        motivo = errno;
+    }
+    if (std::fclose(stdout) != 0 && !fallito) {
+        fallito = true;
+        motivo = errno;
+    }
+    if (!fallito || motivo == EPIPE)
+        return true;
+    segnala("errore di scrittura sullo standard output", motivo);
+    return false;
 }
 
 int main()
@@ -160,32 +196,9 @@ int main()
         scriviRiga(file, motivoFile, t, y, v);
     }
 
-    if (file != nullptr) {
-        const bool scritto = std::ferror(file) == 0;
-        const bool chiuso = std::fclose(file) == 0;
-        if (scritto && !chiuso)
-            motivoFile = errno;
-        if (!scritto || !chiuso) {
-            segnala("errore di scrittura su drelvo.txt", motivoFile);
-            stato = EXIT_FAILURE;
-        }
-    }
-
-    // A full disk or a closed descriptor is an error, not a silent loss; a reader that left is not.
-    // Standard output is closed as well, as some file systems (NFS, a disk quota) report a failed
-    // write only at close; after a failed write the close has nothing to add.
-    bool fallitoOut = std::ferror(stdout) != 0;
-    if (!fallitoOut && std::fflush(stdout) != 0) {
-        fallitoOut = true;
-        motivoOut = errno;
-    }
-    if (std::fclose(stdout) != 0 && !fallitoOut) {
-        fallitoOut = true;
-        motivoOut = errno;
-    }
-    if (fallitoOut && motivoOut != EPIPE) {
-        segnala("errore di scrittura sullo standard output", motivoOut);
+    if (file != nullptr && !chiudiFile(file, motivoFile))
         stato = EXIT_FAILURE;
-    }
+    if (!chiudiStdout(motivoOut))
+        stato = EXIT_FAILURE;
     return stato;
 }

@@ -1,4 +1,5 @@
 // drelvo run as a process in a temporary folder: its table, its file, and its failures.
+#include "fixtures.hpp"
 #include "run_program.hpp"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -24,15 +26,9 @@ const std::string table = expected.substr(header.size());
 // What a drelvo.txt held before the run.
 const std::string older = "una tabella di prima\n";
 
-class DrelvoTest : public testing::Test
+class DrelvoTest : public InAFolder
 {
   protected:
-    fs::path folder = makeTempDir();
-    ~DrelvoTest() override
-    {
-        fs::remove_all(folder);
-    }
-
     RunResult run(RunOptions options = {})
     {
         options.workdir = folder;
@@ -186,18 +182,56 @@ INSTANTIATE_TEST_SUITE_P(
                                 "device\n"}),
     [](const testing::TestParamInfo<FileFailure> &c) { return c.param.name; });
 
+// The C library writes a file in blocks of the size that fstat gives for it, st_blksize: 4,096
+// bytes on most file systems, 1,024 on a small ext4, 4,096 for a pipe. Whether a failed write or a
+// file-size limit falls at a row or at the closing flush depends on it, so the rows place them in
+// blocks, and each test measures the block of its folder.
+std::size_t blockSize(const fs::path &folder)
+{
+    const fs::path probe = folder / "blocco";
+    writeFile(probe, "");
+    struct stat info = {};
+    const bool known = stat(probe.c_str(), &info) == 0;
+    fs::remove(probe);
+    return known ? static_cast<std::size_t>(info.st_blksize) : 0;
+}
+
+// A place in an output's text, where a failed write or a file-size limit stops it.
+enum class At : std::uint8_t {
+    End,        // past the text: it is whole
+    Start,      // its first byte, which the first write carries
+    HalfABlock, // within the first block, which a row's write fills
+    LastBlock,  // the first byte of the last block, which the closing flush writes
+};
+
+std::size_t offset(At at, std::size_t block, std::size_t size)
+{
+    switch (at) {
+    case At::Start:
+        return 0;
+    case At::HalfABlock:
+        return block / 2;
+    case At::LastBlock:
+        return ((size - 1) / block) * block;
+    case At::End:
+        break;
+    }
+    return size;
+}
+
 // What becomes of standard output and of the file, and what drelvo answers: each output that does
 // not fail gets the whole table.
 struct Fate {
     const char *name;
-    std::string stdoutFile; // relative to drelvo's folder
-    bool readerGone;
-    bool ignoreSigpipe;
-    std::vector<int> closed;
-    const char *stdbuf;    // standard output's buffering, as Buffering says
-    std::size_t fileLimit; // a file-size limit, in bytes, which the file then stops at; 0: none
-    int status;
-    std::string err;
+    const char *stdoutFile = ""; // relative to drelvo's folder; "": a pipe
+    bool readerGone = false;
+    bool ignoreSigpipe = false;
+    // The braces: g++ 12 warns of a row that leaves out a member without an initializer.
+    std::vector<int> closed{}; // NOLINT(readability-redundant-member-init)
+    const char *stdbuf = "";   // standard output's buffering, as Buffering says
+    At fileLimit = At::End;    // a file-size limit, which the file then stops at; End: none
+    int status = 0;
+    std::string err{}; // NOLINT(readability-redundant-member-init)
     friend void PrintTo(const Fate &f, std::ostream *os)
     {
         *os << f.name;
@@ -213,8 +247,14 @@ bool closes(const Fate &fate, int fd)
     return std::ranges::find(fate.closed, fd) != fate.closed.end();
 }
 
-RunOptions optionsFor(const Fate &fate)
+TEST_P(StandardOutputFate, EachOutputHoldsWhatItCanAndTheAnswerIsAsExpected)
 {
+    const Fate &fate = GetParam();
+    if (underEmulator() && *fate.stdbuf != '\0')
+        GTEST_SKIP() << "stdbuf preloads a host library, which the emulated program never loads";
+    const std::size_t block = blockSize(folder);
+    ASSERT_GT(block, 0U);
+    const std::size_t limit = offset(fate.fileLimit, block, table.size());
     RunOptions options;
     options.stdoutFile = fate.stdoutFile;
     options.stdoutReaderGone = fate.readerGone;
@@ -223,24 +263,16 @@ RunOptions optionsFor(const Fate &fate)
     // stdbuf preloads a library ahead of AddressSanitizer's runtime, which the sanitize preset
     // allows with verify_asan_link_order=0.
     options.stdbuf = fate.stdbuf;
-    if (fate.fileLimit != 0)
-        options.limits = {{RLIMIT_FSIZE, fate.fileLimit}};
-    return options;
-}
-
-TEST_P(StandardOutputFate, EachOutputHoldsWhatItCanAndTheAnswerIsAsExpected)
-{
-    const Fate &fate = GetParam();
-    if (underEmulator() && *fate.stdbuf != '\0')
-        GTEST_SKIP() << "stdbuf preloads a host library, which the emulated program never loads";
-    const RunResult r = run(optionsFor(fate));
+    if (fate.fileLimit != At::End)
+        options.limits = {{RLIMIT_FSIZE, limit}};
+    const RunResult r = run(options);
     EXPECT_EQ(r.status, fate.status);
-    EXPECT_EQ(file(), fate.fileLimit != 0 ? table.substr(0, fate.fileLimit) : table);
+    EXPECT_EQ(file(), table.substr(0, limit));
     // What can be seen of the two standard outputs.
     if (!closes(fate, 2)) {
         EXPECT_EQ(r.err, fate.err);
     }
-    if (fate.stdoutFile.empty() && !fate.readerGone && !closes(fate, 1)) {
+    if (*fate.stdoutFile == '\0' && !fate.readerGone && !closes(fate, 1)) {
         EXPECT_EQ(r.out, expected);
     }
 }
@@ -255,62 +287,70 @@ INSTANTIATE_TEST_SUITE_P(
     Fates, StandardOutputFate,
     testing::Values(
         // A reader that leaves is no error, whatever SIGPIPE's disposition or the buffering.
-        Fate{"ReaderGone", "", true, false, {}, "", 0, 0, ""},
-        Fate{"ReaderGoneSigpipeIgnored", "", true, true, {}, "", 0, 0, ""},
-        Fate{"ReaderGoneLineBuffered", "", true, false, {}, "-oL", 0, 0, ""},
+        Fate{.name = "ReaderGone", .readerGone = true},
+        Fate{.name = "ReaderGoneSigpipeIgnored", .readerGone = true, .ignoreSigpipe = true},
+        Fate{.name = "ReaderGoneLineBuffered", .readerGone = true, .stdbuf = "-oL"},
         // A closed standard output is an error, and the file must not take its descriptor.
-        Fate{"StdoutClosed", "", false, false, {1}, "", 0, 1, badDescriptor},
-        Fate{"StdoutClosedLineBuffered", "", false, false, {1}, "-oL", 0, 1, badDescriptor},
-        Fate{"StdoutClosedUnbuffered", "", false, false, {1}, "-o0", 0, 1, badDescriptor},
-        Fate{"StdoutAndStderrClosed", "", false, false, {1, 2}, "", 0, 1, ""},
-        Fate{"StdinClosed", "", false, false, {0}, "", 0, 0, ""},
+        Fate{.name = "StdoutClosed", .closed = {1}, .status = 1, .err = badDescriptor},
+        Fate{.name = "StdoutClosedLineBuffered",
+             .closed = {1},
+             .stdbuf = "-oL",
+             .status = 1,
+             .err = badDescriptor},
+        Fate{.name = "StdoutClosedUnbuffered",
+             .closed = {1},
+             .stdbuf = "-o0",
+             .status = 1,
+             .err = badDescriptor},
+        Fate{.name = "StdoutAndStderrClosed", .closed = {1, 2}, .status = 1},
+        Fate{.name = "StdinClosed", .closed = {0}},
         // The reason given is that of the write that failed, not of a later call.
-        Fate{"FullDisk", "/dev/full", false, false, {}, "", 0, 1, noSpace},
-        Fate{"FullDiskLineBuffered", "/dev/full", false, false, {}, "-oL", 0, 1, noSpace},
-        Fate{"FullDiskUnbuffered", "/dev/full", false, false, {}, "-o0", 0, 1, noSpace},
-        // A file-size limit fails the file's writes, at a row or at the closing flush (the
-        // C library writes the file in blocks of 4,096 bytes), and standard output, a pipe, which
-        // it does not limit, still gets everything.
-        Fate{"FileSizeLimitAtARow", "", false, false, {}, "", 2048, 1, fileTooLarge},
-        Fate{"FileSizeLimitAtTheClosing", "", false, false, {}, "", 4096, 1, fileTooLarge},
-        Fate{"FileSizeLimitOnBoth",
-             "out.txt",
-             false,
-             false,
-             {},
-             "",
-             2048,
-             1,
-             fileTooLarge + "drelvo: errore di scrittura sullo standard output: File too large\n"},
+        Fate{.name = "FullDisk", .stdoutFile = "/dev/full", .status = 1, .err = noSpace},
+        Fate{.name = "FullDiskLineBuffered",
+             .stdoutFile = "/dev/full",
+             .stdbuf = "-oL",
+             .status = 1,
+             .err = noSpace},
+        Fate{.name = "FullDiskUnbuffered",
+             .stdoutFile = "/dev/full",
+             .stdbuf = "-o0",
+             .status = 1,
+             .err = noSpace},
+        // A file-size limit fails the file's writes, at a row or at the closing flush, and
+        // standard output, a pipe, which it does not limit, still gets everything.
+        Fate{.name = "FileSizeLimitAtARow",
+             .fileLimit = At::HalfABlock,
+             .status = 1,
+             .err = fileTooLarge},
+        Fate{.name = "FileSizeLimitAtTheClosing",
+             .fileLimit = At::LastBlock,
+             .status = 1,
+             .err = fileTooLarge},
+        Fate{.name = "FileSizeLimitOnBoth",
+             .stdoutFile = "out.txt",
+             .fileLimit = At::HalfABlock,
+             .status = 1,
+             .err = fileTooLarge +
+                    "drelvo: errore di scrittura sullo standard output: File too large\n"},
         // Both fail, each for its own reason, which neither the other's nor the file's close
         // replaces.
-        Fate{"FullDiskAndFileSizeLimit",
-             "/dev/full",
-             false,
-             false,
-             {},
-             "",
-             2048,
-             1,
-             fileTooLarge + noSpace},
-        Fate{"FullDiskAndFileSizeLimitLineBuffered",
-             "/dev/full",
-             false,
-             false,
-             {},
-             "-oL",
-             2048,
-             1,
-             fileTooLarge + noSpace},
-        Fate{"FullDiskAndFileSizeLimitUnbuffered",
-             "/dev/full",
-             false,
-             false,
-             {},
-             "-o0",
-             2048,
-             1,
-             fileTooLarge + noSpace}),
+        Fate{.name = "FullDiskAndFileSizeLimit",
+             .stdoutFile = "/dev/full",
+             .fileLimit = At::HalfABlock,
+             .status = 1,
+             .err = fileTooLarge + noSpace},
+        Fate{.name = "FullDiskAndFileSizeLimitLineBuffered",
+             .stdoutFile = "/dev/full",
+             .stdbuf = "-oL",
+             .fileLimit = At::HalfABlock,
+             .status = 1,
+             .err = fileTooLarge + noSpace},
+        Fate{.name = "FullDiskAndFileSizeLimitUnbuffered",
+             .stdoutFile = "/dev/full",
+             .stdbuf = "-o0",
+             .fileLimit = At::HalfABlock,
+             .status = 1,
+             .err = fileTooLarge + noSpace}),
     [](const testing::TestParamInfo<Fate> &c) { return c.param.name; });
 
 // Standard output redirected into drelvo.txt itself, by `>` or `>>`: the table is written there
@@ -388,19 +428,20 @@ enum class Older : std::uint8_t {
     Replaced, // an older drelvo.txt, which the run empties before it writes
 };
 
-constexpr std::size_t whole = std::string::npos;
+// The write that carries the byte where the output stops (fileEnds or stdoutEnds): its number
+// depends on the block size, and the test puts it in.
+constexpr int writeAtTheEnd = -1;
 
 struct InjectedFault {
     const char *name;
     Fault fault;
-    // "": a pipe; otherwise a file relative to drelvo's folder. The braces: g++ 12 warns of a row
-    // that leaves out a member without an initializer.
+    // "": a pipe; otherwise a file relative to drelvo's folder. The braces: as in Fate.
     std::string stdoutFile{}; // NOLINT(readability-redundant-member-init)
     Older older = Older::None;
     std::string err;
-    std::size_t fileBytes = whole;   // drelvo.txt holds only these first bytes of its text
-    std::size_t stdoutBytes = whole; // standard output holds only these first bytes
-    rlim_t fileLimit = 0;            // a file-size limit as well, in bytes; 0: none
+    At fileEnds = At::End;   // drelvo.txt holds its text up to here
+    At stdoutEnds = At::End; // standard output holds its text up to here
+    bool fileLimit = false;  // a file-size limit as well, where drelvo.txt ends
     friend void PrintTo(const InjectedFault &f, std::ostream *os)
     {
         *os << f.name;
@@ -411,35 +452,37 @@ class InjectedFaultTest : public DrelvoTest, public testing::WithParamInterface<
 {
 };
 
-// What the row leaves in drelvo.txt: the older file where it must be kept, standard output's text
-// where standard output is the file, the table otherwise, each up to a failed write.
-std::string fileAfter(const InjectedFault &f)
-{
-    if (f.older == Older::Kept)
-        return older;
-    return (f.stdoutFile == "drelvo.txt" ? expected : table).substr(0, f.fileBytes);
-}
-
 TEST_P(InjectedFaultTest, IsToldOnceAndLosesNothingElse)
 {
-    if (const char *why = faultsUnavailable())
-        GTEST_SKIP() << why;
+    SKIP_UNLESS_FAULTS_CAN_BE_MADE();
     const InjectedFault &f = GetParam();
+    const std::size_t block = blockSize(folder);
+    ASSERT_GT(block, 0U);
+    // drelvo > drelvo.txt: the file holds standard output's text.
+    const std::string &fileText = f.stdoutFile == "drelvo.txt" ? expected : table;
+    const std::size_t fileEnd = offset(f.fileEnds, block, fileText.size());
+    const std::size_t stdoutEnd = offset(f.stdoutEnds, block, expected.size());
     if (f.older != Older::None)
         writeFile(folder / "drelvo.txt", older);
     RunOptions options;
     options.stdoutFile = f.stdoutFile;
     options.fault = f.fault;
-    if (f.fileLimit != 0)
-        options.limits = {{RLIMIT_FSIZE, f.fileLimit}};
+    for (Injection &injection : options.fault.injections) {
+        if (injection.when == writeAtTheEnd)
+            injection.when = static_cast<int>(
+                ((f.fault.path == "drelvo.txt" ? fileEnd : stdoutEnd) / block) + 1);
+    }
+    if (f.fileLimit)
+        options.limits = {{RLIMIT_FSIZE, fileEnd}};
     const RunResult r = run(options);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, f.err);
-    EXPECT_EQ(file(), fileAfter(f));
+    // The older file where it must be kept, the text up to a failed write otherwise.
+    EXPECT_EQ(file(), f.older == Older::Kept ? older : fileText.substr(0, fileEnd));
     // Standard output, where it can be read: a pipe, or a file of drelvo's folder.
     if (f.stdoutFile != "/dev/full") {
         EXPECT_EQ(f.stdoutFile.empty() ? r.out : readFile(folder / f.stdoutFile),
-                  expected.substr(0, f.stdoutBytes));
+                  expected.substr(0, stdoutEnd));
     }
 }
 
@@ -452,72 +495,72 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, InjectedFaultTest,
     testing::Values(
         InjectedFault{.name = "StdoutCloseEIO",
-                      .fault = {"close", "EIO", "out.txt", ""},
+                      .fault = {"out.txt", {{"close", "EIO"}}},
                       .stdoutFile = "out.txt",
                       .err = outputIO},
         InjectedFault{.name = "StdoutCloseEDQUOT",
-                      .fault = {"close", "EDQUOT", "out.txt", ""},
+                      .fault = {"out.txt", {{"close", "EDQUOT"}}},
                       .stdoutFile = "out.txt",
                       .err = "drelvo: errore di scrittura sullo standard output: Disk quota "
                              "exceeded\n"},
         // The write failed first, and its reason is the one told.
         InjectedFault{.name = "StdoutCloseAfterAFailedWrite",
-                      .fault = {"close", "EIO", "/dev/full", ""},
+                      .fault = {"/dev/full", {{"close", "EIO"}}},
                       .stdoutFile = "/dev/full",
                       .err = noSpace},
         InjectedFault{.name = "FileCloseEDQUOT",
-                      .fault = {"close", "EDQUOT", "drelvo.txt", ""},
+                      .fault = {"drelvo.txt", {{"close", "EDQUOT"}}},
                       .err = "drelvo: errore di scrittura su drelvo.txt: Disk quota exceeded\n"},
         InjectedFault{.name = "FileCloseAfterAFailedWrite",
-                      .fault = {"close", "EDQUOT", "drelvo.txt", ""},
+                      .fault = {"drelvo.txt", {{"close", "EDQUOT"}}},
                       .err = fileTooLarge,
-                      .fileBytes = 2048,
-                      .fileLimit = 2048},
+                      .fileEnds = At::HalfABlock,
+                      .fileLimit = true},
         // drelvo > drelvo.txt: the file is standard output.
         InjectedFault{.name = "OwnFileCloseEIO",
-                      .fault = {"close", "EIO", "drelvo.txt", ""},
+                      .fault = {"drelvo.txt", {{"close", "EIO"}}},
                       .stdoutFile = "drelvo.txt",
                       .err = outputIO},
         // Each step that sets the file up, before it is emptied.
         InjectedFault{.name = "OpenFails",
-                      .fault = {"openat", "EACCES", "drelvo.txt", ""},
+                      .fault = {"drelvo.txt", {{"openat", "EACCES"}}},
                       .older = Older::Kept,
                       .err = cannotCreate + "Permission denied\n"},
         InjectedFault{.name = "FstatFails",
-                      .fault = {"%fstat", "EIO", "drelvo.txt", ""},
+                      .fault = {"drelvo.txt", {{"%fstat", "EIO"}}},
                       .older = Older::Kept,
                       .err = cannotCreate + "Input/output error\n"},
         InjectedFault{.name = "FdopenFails",
-                      .fault = {"fcntl", "EBADF", "drelvo.txt", ""},
+                      .fault = {"drelvo.txt", {{"fcntl", "EBADF"}}},
                       .older = Older::Kept,
                       .err = cannotCreate + "Bad file descriptor\n"},
         InjectedFault{.name = "TruncationFails",
-                      .fault = {"ftruncate", "EIO", "drelvo.txt", ""},
+                      .fault = {"drelvo.txt", {{"ftruncate", "EIO"}}},
                       .older = Older::Kept,
                       .err = cannotCreate + "Input/output error\n"},
-        // A failed write, each output written in blocks of 4,096 bytes: the first block, or the
-        // last flush of the rest (a nearly full disk). A transient failure is no reason to write
-        // on after a gap, and the emptied older file keeps nothing of its own.
+        // A failed write: the first block, or the last, which the closing flush writes (a nearly
+        // full disk). A transient failure is no reason to write on after a gap, and the emptied
+        // older file keeps nothing of its own.
         InjectedFault{.name = "FileFirstWriteEIO",
-                      .fault = {"write", "EIO", "drelvo.txt", "1"},
+                      .fault = {"drelvo.txt", {{"write", "EIO", writeAtTheEnd}}},
                       .older = Older::Replaced,
                       .err = fileIO,
-                      .fileBytes = 0},
+                      .fileEnds = At::Start},
         InjectedFault{.name = "FileLastWriteEIO",
-                      .fault = {"write", "EIO", "drelvo.txt", "2"},
+                      .fault = {"drelvo.txt", {{"write", "EIO", writeAtTheEnd}}},
                       .older = Older::Replaced,
                       .err = fileIO,
-                      .fileBytes = 4096},
+                      .fileEnds = At::LastBlock},
         InjectedFault{.name = "StdoutFirstWriteEIO",
-                      .fault = {"write", "EIO", "out.txt", "1"},
+                      .fault = {"out.txt", {{"write", "EIO", writeAtTheEnd}}},
                       .stdoutFile = "out.txt",
                       .err = outputIO,
-                      .stdoutBytes = 0},
+                      .stdoutEnds = At::Start},
         InjectedFault{.name = "StdoutLastFlushENOSPC",
-                      .fault = {"write", "ENOSPC", "out.txt", "2"},
+                      .fault = {"out.txt", {{"write", "ENOSPC", writeAtTheEnd}}},
                       .stdoutFile = "out.txt",
                       .err = noSpace,
-                      .stdoutBytes = 4096}),
+                      .stdoutEnds = At::LastBlock}),
     [](const testing::TestParamInfo<InjectedFault> &c) { return c.param.name; });
 
 } // namespace

@@ -2,12 +2,12 @@
 // stage.
 #include "matrice.hpp"
 
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 
 // Standard output's buffer. The whole output (1,534 bytes) fits in it, so whatever buffering
 // standard output had (a terminal's is by line, `stdbuf -o0` takes it away) the one write is the
@@ -55,18 +55,14 @@ static void preparaUscita()
 int main()
 {
     preparaUscita();
-    const int n = 10;
-    const int m = 10;
-    std::vector<float> matrice(static_cast<std::size_t>(n) * static_cast<std::size_t>(m));
+    constexpr int n = 10;
+    constexpr int m = 10;
+    // In main's own automatic storage, which lives as long as main.
+    std::array<float, static_cast<std::size_t>(n) * m> matrice{};
 
-    // Element (i, j) at i*m + j, widened before the product like every index into the block.
     for (int i = 0; i < n; ++i) {
-        for (int j = 0; j < m; ++j) {
-            const std::size_t posizione =
-                (static_cast<std::size_t>(i) * static_cast<std::size_t>(m)) +
-                static_cast<std::size_t>(j);
-            matrice[posizione] = static_cast<float>((i + 1) * (j + 1));
-        }
+        for (int j = 0; j < m; ++j)
+            matrice[posizione(i, j, m)] = static_cast<float>((i + 1) * (j + 1));
     }
 
     stampaMatriceF(n, m, matrice);

@@ -1,11 +1,9 @@
 // Printing a float matrix and exchanging two of its rows or columns, in the caller's block.
 #include "matrice.hpp"
 
-#include <cstddef>
 #include <cstdio>
 
-// Position of element (i, j), counted from 0, in a block of rows m elements long.
-static std::size_t posizione(int i, int j, int m)
+std::size_t posizione(int i, int j, int m)
 {
     return (static_cast<std::size_t>(i) * static_cast<std::size_t>(m)) +
            static_cast<std::size_t>(j);

@@ -1,9 +1,10 @@
 // marlet run as a process: its whole output, byte for byte, and its exit status.
+#include "failures.hpp"
+#include "fixtures.hpp"
 #include "run_program.hpp"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -64,17 +65,6 @@ INSTANTIATE_TEST_SUITE_P(Arguments, MarletProcess,
 
 // Every way standard output can fail, under every buffering: the reason is that of the write
 // that failed, even where the C library has already dropped what it could not write.
-// A test whose program runs in a new folder of its own.
-class InAFolder : public testing::Test
-{
-  protected:
-    std::filesystem::path folder = makeTempDir();
-    ~InAFolder() override
-    {
-        std::filesystem::remove_all(folder);
-    }
-};
-
 class MarletWriteFailure : public InAFolder,
                            public testing::WithParamInterface<std::tuple<Buffering, StdoutFailure>>
 {
@@ -112,8 +102,7 @@ class MarletCloseFailure : public InAFolder, public testing::WithParamInterface<
 
 TEST_P(MarletCloseFailure, IsReportedOnceWithItsReason)
 {
-    if (const char *why = faultsUnavailable())
-        GTEST_SKIP() << why;
+    SKIP_UNLESS_FAULTS_CAN_BE_MADE();
     RunOptions options = GetParam().options;
     options.workdir = folder;
     const RunResult run = runProgram(MARLET_PATH, {}, options);

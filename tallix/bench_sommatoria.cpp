@@ -1,17 +1,18 @@
-// Times sommatoria, which takes the terms in whole runs, against the plain loop of every term.
+// Times sommatoria, which takes the terms in whole runs, against sommaSemplice, which adds every
+// term.
 #include "somma_semplice.hpp"
 #include "sommatoria.hpp"
 
 #include <benchmark/benchmark.h>
 
-static void perRun(benchmark::State &state)
+static void BM_sommatoria(benchmark::State &state)
 {
     for (auto _ : state) // NOLINT(clang-analyzer-deadcode.DeadStores): the library's own loop
         benchmark::DoNotOptimize(
             sommatoria(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
 }
 
-static void ogniTermine(benchmark::State &state)
+static void BM_sommaSemplice(benchmark::State &state)
 {
     for (auto _ : state) // NOLINT(clang-analyzer-deadcode.DeadStores): the library's own loop
         benchmark::DoNotOptimize(
@@ -30,7 +31,7 @@ static void intervalli(benchmark::internal::Benchmark *b)
     b->Unit(benchmark::kMicrosecond);
 }
 
-BENCHMARK(perRun)->Apply(intervalli);
-BENCHMARK(ogniTermine)->Apply(intervalli);
+BENCHMARK(BM_sommatoria)->Apply(intervalli);
+BENCHMARK(BM_sommaSemplice)->Apply(intervalli);
 
 BENCHMARK_MAIN();

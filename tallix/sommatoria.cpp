@@ -63,20 +63,26 @@ static std::int64_t lunghezzaRun(std::int64_t k, std::int64_t nMassimo, double s
     return dentro;
 }
 
-// The sum is the plain loop "somma = somma + termine" over every k, taken in whole runs.
+// The sum is sommaSemplice's loop "somma = somma + termine" over every k, taken in whole runs.
 //
 // Every term is negative, so the loop works with magnitudes: S = |somma|, T = |termine|; rounding
 // is symmetric, so the signs change nothing. T never grows with k: k*(k-1) grows, its nearest float
 // never shrinks, and 1/that never grows.
 //
+// S is always a normal float: k*(k-1) < 2^62 for every int k, so every term, and S with it, exceeds
+// 2^-62, far above the smallest normal float 2^-126. Its bits are then an exponent and the 23 bits
+// below a leading 1, which is what the extraction of M and u below needs.
+//
 // While S lies in one binade [2^e, 2^(e+1)), its floats are spaced u = 2^(e-23) apart and
 // S = M*u with M an integer in [2^23, 2^24). Then S + T = (M + T/u)*u, and if T/u rounds to the
 // integer q, not from a half-way point, and M + q < 2^24, the float nearest to it is (M + q)*u.
-// So every later term whose T/u still rounds to q adds exactly q*u: since T never grows, they are
-// the run of k up to the last one with T/u > q - 1/2, found by galloping and then halving. T/u
-// and q - 1/2 are exact in double (u is a power of two) and M is exact in 64-bit integers, so the
-// run changes S exactly as its terms one by one would. Half-way points and crossings into the next
-// binade are ordinary float additions. Once q = 0 no later term can change S: the sum is final.
+// So every later term whose T/u still rounds to q adds exactly q*u. T/u rounds to q when
+// q - 1/2 < T/u < q + 1/2; the first term of the run meets both bounds, and no later term is larger
+// than it, so the upper bound holds for all of them and only the lower one is tested: the run goes
+// up to the last k with T/u > q - 1/2, found by galloping and then halving. T/u and q - 1/2 are
+// exact in double (u is a power of two) and M is exact in 64-bit integers, so the run changes S
+// exactly as its terms one by one would. Half-way points and crossings into the next binade are
+// ordinary float additions. Once q = 0 no later term can change S: the sum is final.
 float sommatoria(int k1, int k2)
 {
     if (k1 <= 1 || k2 <= 1) {

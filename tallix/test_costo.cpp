@@ -10,12 +10,6 @@
 namespace
 {
 
-// Over every k1 from 2 to 200,000 with k2 = 2^31 - 1, the most that sommatoria evaluates is 15,310
-// terms, at k1 = 18625; far ranges take some 600. The bound leaves a few per cent for a change of
-// detail and nothing for a change of kind: adding the terms one by one to the end is up to 2^31
-// terms, and cutting every run short is some 40 times the work on far ranges.
-constexpr std::int64_t bound = 16000;
-
 std::int64_t cost(int k1, int k2)
 {
     terminiValutati = 0;
@@ -23,10 +17,17 @@ std::int64_t cost(int k1, int k2)
     return terminiValutati;
 }
 
+// Each bound is twice the count measured on the code as it stands, which leaves room for a change
+// of detail (dropping the look-ahead of the search adds some 5 %) and none for a change of kind:
+// adding the terms one by one to the end is up to 2^31 terms, and cutting every run short some 40
+// times the work on far ranges.
+constexpr std::int64_t room = 2;
+
 struct Costly {
     const char *name;
     int k1;
     int k2;
+    std::int64_t measured; // the terms it evaluates today
     friend void PrintTo(const Costly &c, std::ostream *os)
     {
         *os << c.name;
@@ -41,23 +42,23 @@ TEST_P(CostTest, StaysUnderTheBound)
 {
     const std::int64_t terms = cost(GetParam().k1, GetParam().k2);
     EXPECT_GT(terms, 0);
-    EXPECT_LE(terms, bound);
+    EXPECT_LE(terms, room * GetParam().measured);
 }
 
-// The costliest k1 from 2 and the benchmark's pairs: the sum stops moving at k = 5794 from 2, and
-// moves for some 25 million terms from the three far k1.
+// The costliest k1 from 2 and the benchmark's pairs: the sum stops
+// moving at k = 5794 from 2, and moves for some 25 million terms from the three far k1.
 INSTANTIATE_TEST_SUITE_P(Pairs, CostTest,
-                         testing::Values(Costly{"Costliest", 18625, INT_MAX},
-                                         Costly{"SecondPlateau", 28277, INT_MAX},
-                                         Costly{"TwoToTenThousand", 2, 10000},
-                                         Costly{"TwoToLargestInt", 2, INT_MAX},
-                                         Costly{"FarRange", 1000000000, 1100000000},
-                                         Costly{"FarToLargestInt", 159612677, INT_MAX},
-                                         Costly{"NearLargestInt", 2122332715, INT_MAX}),
+                         testing::Values(Costly{"Costliest", 18625, INT_MAX, 15310},
+                                         Costly{"SecondPlateau", 28277, INT_MAX, 14819},
+                                         Costly{"TwoToTenThousand", 2, 10000, 1057},
+                                         Costly{"TwoToLargestInt", 2, INT_MAX, 1057},
+                                         Costly{"FarRange", 1000000000, 1100000000, 600},
+                                         Costly{"FarToLargestInt", 159612677, INT_MAX, 682},
+                                         Costly{"NearLargestInt", 2122332715, INT_MAX, 601}),
                          [](const testing::TestParamInfo<Costly> &c) { return c.param.name; });
 
 // One k1 in 97 of those up to 200,000, for a change that makes some other k1 costly; every one of
-// them would take seconds.
+// them would take seconds. The most among them today is 15,309, at k1 = 18626.
 TEST(Cost, LowerBoundsUpTo200000StayUnderTheBound)
 {
     std::int64_t most = 0;
@@ -69,7 +70,7 @@ TEST(Cost, LowerBoundsUpTo200000StayUnderTheBound)
             at = k1;
         }
     }
-    EXPECT_LE(most, bound) << "at k1 = " << at;
+    EXPECT_LE(most, room * 15309) << "at k1 = " << at;
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// sommatoria against the plain loop of every term, bit for bit: named ranges that each take one
-// path of the runs, and a seeded set of random ranges over the whole int range.
+// sommatoria against sommaSemplice, the loop of every term, bit for bit: named ranges that each
+// take one path of the runs, and a seeded set of random ranges over the whole int range.
 #include "somma_semplice.hpp"
 #include "sommatoria.hpp"
 
@@ -36,12 +36,12 @@ class SommatoriaTest : public testing::TestWithParam<Range>
 {
 };
 
-TEST_P(SommatoriaTest, EqualsThePlainLoopBitForBit)
+TEST_P(SommatoriaTest, EqualsSommaSempliceBitForBit)
 {
     const Range r = GetParam();
     const float fast = sommatoria(r.k1, r.k2);
-    const float plain = sommaSemplice(r.k1, r.k2);
-    EXPECT_EQ(bits(fast), bits(plain)) << std::hexfloat << fast << " != " << plain;
+    const float semplice = sommaSemplice(r.k1, r.k2);
+    EXPECT_EQ(bits(fast), bits(semplice)) << std::hexfloat << fast << " != " << semplice;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Where the 32-bit product would overflow, from k = 46342 on.
         Range{"Below46342", 46000, 46341}, Range{"Across46342", 46300, 46400},
         Range{"Above46342", 46342, 50000},
-        // Up to the largest int: the slowest pairs measured for the plain loop and for the runs.
+        // Up to the largest int: the slowest pairs measured for sommaSemplice and for the runs.
         Range{"TwoToLargestInt", 2, largestInt}, Range{"NearlyEqualTerms", 2122332715, largestInt},
         Range{"FromAHundredMillion", 159612677, largestInt},
         Range{"TenToTheNinthPlusTenPercent", 1000000000, 1100000000},
@@ -88,7 +88,7 @@ class SommatoriaProperty : public testing::TestWithParam<int>
 {
 };
 
-TEST_P(SommatoriaProperty, EqualsThePlainLoopOnRandomRanges)
+TEST_P(SommatoriaProperty, EqualsSommaSempliceOnRandomRanges)
 {
     const char *given = std::getenv("TALLIX_SEED");
     const std::uint64_t seed = given != nullptr ? std::strtoull(given, nullptr, 10) : 20261222;
@@ -102,9 +102,10 @@ TEST_P(SommatoriaProperty, EqualsThePlainLoopOnRandomRanges)
             continue;
         const int k2 = static_cast<int>(std::min<std::int64_t>(k1 + length - 1, largestInt));
         const float fast = sommatoria(static_cast<int>(k1), k2);
-        const float plain = sommaSemplice(static_cast<int>(k1), k2);
-        ASSERT_EQ(bits(fast), bits(plain)) << "seed " << seed << ", range [" << k1 << ", " << k2
-                                           << "]: " << std::hexfloat << fast << " != " << plain;
+        const float semplice = sommaSemplice(static_cast<int>(k1), k2);
+        ASSERT_EQ(bits(fast), bits(semplice))
+            << "seed " << seed << ", range [" << k1 << ", " << k2 << "]: " << std::hexfloat << fast
+            << " != " << semplice;
     }
 }
 

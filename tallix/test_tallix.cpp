@@ -1,9 +1,10 @@
 // tallix run as a process: its messages, its result line and its reading of awkward arguments.
+#include "failures.hpp"
+#include "fixtures.hpp"
 #include "run_program.hpp"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -95,17 +96,6 @@ const std::vector<Call> pathsThroughMain{
 // Every way standard output can fail, under every buffering and on every path through main: the
 // reason is that of the write that failed, even where the C library has already dropped what it
 // could not write.
-// A test whose program runs in a new folder of its own.
-class InAFolder : public testing::Test
-{
-  protected:
-    std::filesystem::path folder = makeTempDir();
-    ~InAFolder() override
-    {
-        std::filesystem::remove_all(folder);
-    }
-};
-
 class TallixWriteFailure
     : public InAFolder,
       public testing::WithParamInterface<std::tuple<Buffering, StdoutFailure, Call>>
@@ -147,8 +137,7 @@ class TallixCloseFailure : public InAFolder,
 
 TEST_P(TallixCloseFailure, IsReportedOnceWithItsReason)
 {
-    if (const char *why = faultsUnavailable())
-        GTEST_SKIP() << why;
+    SKIP_UNLESS_FAULTS_CAN_BE_MADE();
     const auto &[failure, call] = GetParam();
     RunOptions options = failure.options;
     options.workdir = folder;

@@ -6,9 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
-#include <linux/close_range.h>
 #include <poll.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -38,6 +36,11 @@ const char *faultsUnavailable()
         return "this process is traced already, and a process has one tracer at most";
     return nullptr;
 #endif
+}
+
+bool faultsRequired()
+{
+    return std::getenv("FAULTS_REQUIRED") != nullptr;
 }
 
 std::filesystem::path makeTempDir()
@@ -85,53 +88,6 @@ std::vector<std::string> linesOf(const std::string &text)
         start = end == std::string::npos ? text.size() : end + 1;
     }
     return lines;
-}
-
-const std::vector<Buffering> &bufferings()
-{
-    static const std::vector<Buffering> all{
-        {"FullyBuffered", ""}, {"LineBuffered", "-oL"}, {"Unbuffered", "-o0"}};
-    return all;
-}
-
-const std::vector<StdoutFailure> &stdoutFailures()
-{
-    RunOptions full;
-    full.stdoutFile = "/dev/full";
-    RunOptions closed;
-    closed.closed = {1};
-    RunOptions readerGone;
-    readerGone.stdoutReaderGone = true;
-    RunOptions readerGoneIgnored = readerGone;
-    readerGoneIgnored.ignoreSigpipe = true;
-    // 16 bytes: less than any of the programs' outputs.
-    RunOptions limited;
-    limited.stdoutFile = "out.txt";
-    limited.limits = {{RLIMIT_FSIZE, 16}};
-    static const std::vector<StdoutFailure> all{
-        {"FullDisk", full, 1, "No space left on device"},
-        {"Closed", closed, 1, "Bad file descriptor"},
-        {"ReaderGoneSigpipeIgnored", readerGoneIgnored, 1, "Broken pipe"},
-        // SIGPIPE at its default ends the program at the write, silently, as it ends seq.
-        {"ReaderGone", readerGone, 128 + SIGPIPE, ""},
-        {"FileSizeLimit", limited, 1, "File too large"}};
-    return all;
-}
-
-const std::vector<StdoutFailure> &stdoutCloseFailures()
-{
-    const auto closeFails = [](const char *file, const char *error) {
-        RunOptions options;
-        options.stdoutFile = file;
-        options.fault = {"close", error, file, ""};
-        return options;
-    };
-    static const std::vector<StdoutFailure> all{
-        {"CloseFailsEIO", closeFails("out.txt", "EIO"), 1, "Input/output error"},
-        {"CloseFailsEDQUOT", closeFails("out.txt", "EDQUOT"), 1, "Disk quota exceeded"},
-        {"CloseFailsAfterAFailedWrite", closeFails("/dev/full", "EIO"), 1,
-         "No space left on device"}};
-    return all;
 }
 
 namespace
@@ -187,12 +143,16 @@ std::vector<std::string> commandLine(const std::string &program,
     // whole, for those on a descriptor: strace matches these by the file's whole path, and can
     // make a relative path whole only when the file exists already.
     const Fault &fault = options.fault;
-    if (!fault.call.empty()) {
+    if (!fault.path.empty()) {
         const std::string whole = std::filesystem::absolute(options.workdir / fault.path);
         words.insert(words.end(), {STRACE_PATH, "-o", "/dev/null", "--quiet=all", "-P", fault.path,
-                                   "-P", whole, "-e",
-                                   "inject=" + fault.call + ":error=" + fault.error +
-                                       (fault.when.empty() ? "" : ":when=" + fault.when)});
+                                   "-P", whole});
+        for (const Injection &injection : fault.injections) {
+            std::string inject = "inject=" + injection.call + ":error=" + injection.error;
+            if (injection.when != 0)
+                inject += ":when=" + std::to_string(injection.when);
+            words.insert(words.end(), {"-e", inject});
+        }
 #ifdef __SANITIZE_ADDRESS__
         // LeakSanitizer stops the world with ptrace, which a traced process cannot: under strace
         // the leak check is off, and every other check stays.
@@ -239,45 +199,6 @@ void writeAll(int fd, const char *text)
     _exit(status);
 }
 
-// The descriptor's number, or -1 for an entry of /proc/self/fd that is not one ("." and "..").
-int descriptorNumber(const char *name)
-{
-    int fd = 0;
-    for (; *name != '\0'; ++name) {
-        if (*name < '0' || *name > '9')
-            return -1;
-        fd = (fd * 10) + (*name - '0');
-    }
-    return fd;
-}
-
-// Marks every descriptor above 2 close-on-exec: those of this process and whatever it inherited.
-// close_range does it in one call from Linux 5.11 on; before it (ENOSYS, or EINVAL for the flag on
-// 5.9 and 5.10) the open descriptors are listed from /proc/self/fd.
-bool closeTheRestAtExec()
-{
-    if (close_range(STDERR_FILENO + 1, ~0U, CLOSE_RANGE_CLOEXEC) == 0)
-        return true;
-    const int list = open("/proc/self/fd", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (list < 0)
-        return false;
-    alignas(dirent64) char entries[4096];
-    ssize_t got = 0;
-    while ((got = getdents64(list, entries, sizeof entries)) > 0) {
-        for (ssize_t at = 0; at < got;) {
-            const auto *entry = reinterpret_cast<const dirent64 *>(entries + at);
-            at += entry->d_reclen;
-            const int fd = descriptorNumber(entry->d_name);
-            if (fd > STDERR_FILENO)
-                fcntl(fd, F_SETFD, FD_CLOEXEC);
-        }
-    }
-    const int motive = errno;
-    close(list);
-    errno = motive;
-    return got == 0;
-}
-
 // In the child: sets up descriptors 0 to 2, the signal and the limits, then execs `argv`.
 // `outPipe` is -1 when stdout goes to a file. Every failure is told on `errPipe`.
 [[noreturn]] void startChild(const RunOptions &options, int outPipe, int errPipe,
@@ -309,12 +230,15 @@ bool closeTheRestAtExec()
         if (dup2(high[i], i) != i)
             childFails(errPipe, "dup2");
     }
+    // From here on standard error is the pipe. Every descriptor above 2 is closed: the copies
+    // above, and whatever this process holds or inherited. The C library's closefrom reads
+    // /proc/self/fd where close_range is missing (Linux before 5.11), and ends the process when
+    // it can do neither; before the limits, which may leave no descriptor for /proc/self/fd.
+    errPipe = STDERR_FILENO;
+    closefrom(STDERR_FILENO + 1);
     umask(options.umask);
     // An ignored disposition is inherited across exec; a caught one is reset to the default.
     signal(SIGPIPE, options.ignoreSigpipe ? SIG_IGN : SIG_DFL);
-    // Before the limits, which may leave no descriptor for /proc/self/fd.
-    if (!closeTheRestAtExec())
-        childFails(errPipe, "close_range, then /proc/self/fd");
     for (const auto &[resource, value] : options.limits) {
         const rlimit limit{value, value};
         if (setrlimit(resource, &limit) != 0)

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <filesystem>
-#include <ostream>
 #include <string>
 #include <sys/resource.h>
 #include <sys/types.h>
@@ -15,21 +14,30 @@ struct RunResult {
     int status;      // exit status, or 128 + the signal's number when a signal ended it
 };
 
-// A system call that strace makes fail with the error named, as `strace -P path -e
-// inject=call:error=error:when=when` does: only the calls on the file `path` (relative to the
-// working folder, or the descriptor open on it), so that the dynamic loader's own calls are
-// untouched.
-struct Fault {
-    std::string call;  // "close", "openat", "%fstat", "fcntl", "ftruncate", "write"...; "": none
+// A system call that strace makes fail with the error named, as `-e inject=call:error=error:when=N`
+// does.
+struct Injection {
+    std::string call;  // "close", "openat", "%fstat", "fcntl", "ftruncate", "write"...
     std::string error; // "EIO", "EDQUOT"...
-    std::string path;
-    std::string when; // which of those calls fail, as strace counts them ("2": the second); "": all
+    int when = 0;      // which of those calls fails, as strace counts them (2: the second); 0: all
+};
+
+// Faults made by strace in the calls on the file `path` only (relative to the working folder, or
+// the descriptor open on it), so that the dynamic loader's own calls are untouched; each of its
+// injections on a call of its own.
+struct Fault {
+    std::string path;                  // "": no fault
+    std::vector<Injection> injections; // all at once
 };
 
 // Why strace cannot make faults here, or nullptr when it can: it was not found at configure time,
 // the programs run under an emulator (whose system calls those would be), or this process is
 // traced already (a process has one tracer at most).
 const char *faultsUnavailable();
+
+// True when the environment sets FAULTS_REQUIRED, as CI does where strace is installed: a table
+// of faults that cannot run then fails instead of skipping.
+bool faultsRequired();
 
 // How the program is started. By default its standard output and error are captured through
 // pipes, its standard input is /dev/null, SIGPIPE is at its default, and it holds no descriptor
@@ -45,39 +53,8 @@ struct RunOptions {
     std::string stdbuf; // "-oL" or "-o0": started by stdbuf, which sets standard output's buffering
     bool hostProgram = false; // a program of this machine, never started through the emulator
     mode_t umask = 022;       // the file mode creation mask it starts with, as a login shell's
-    Fault fault;              // a system call made to fail, by strace
+    Fault fault;              // system calls made to fail, by strace
 };
-
-// Standard output's buffering: as the C library chooses it, by line, or none.
-struct Buffering {
-    const char *name;
-    const char *stdbuf; // the mode given to stdbuf, or "" for the C library's own choice
-    friend void PrintTo(const Buffering &b, std::ostream *os)
-    {
-        *os << b.name;
-    }
-};
-const std::vector<Buffering> &bufferings();
-
-// A way for a program's standard output to fail, the exit status it then calls for, and the reason
-// that a program which checks its writes gives on standard error ("" when it must say nothing).
-// A relative stdoutFile lies in the program's working folder.
-struct StdoutFailure {
-    const char *name;
-    RunOptions options;
-    int status;
-    const char *reason;
-    friend void PrintTo(const StdoutFailure &f, std::ostream *os)
-    {
-        *os << f.name;
-    }
-};
-const std::vector<StdoutFailure> &stdoutFailures();
-
-// The closing of standard output failing, with strace, after the program has written its whole
-// output to "out.txt" in its working folder, or after a write to /dev/full has failed already: the
-// reason a program then gives is the first failure's.
-const std::vector<StdoutFailure> &stdoutCloseFailures();
 
 // Runs `program` with `args` as `options` say, in `options.workdir` (which a relative stdoutFile is
 // relative to, as with `cd dir && program > file`). In a cross build the program is started

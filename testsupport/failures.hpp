@@ -1,0 +1,38 @@
+// The ways a program's standard output can fail, as tables that the programs' tests share.
+#pragma once
+
+#include "run_program.hpp"
+
+#include <ostream>
+#include <vector>
+
+// Standard output's buffering: as the C library chooses it, by line, or none.
+struct Buffering {
+    const char *name;
+    const char *stdbuf; // the mode given to stdbuf, or "" for the C library's own choice
+    friend void PrintTo(const Buffering &b, std::ostream *os)
+    {
+        *os << b.name;
+    }
+};
+const std::vector<Buffering> &bufferings();
+
+// A way for a program's standard output to fail, the exit status it then calls for, and the reason
+// that a program which checks its writes gives on standard error ("" when it must say nothing).
+// A relative stdoutFile lies in the program's working folder.
+struct StdoutFailure {
+    const char *name;
+    RunOptions options;
+    int status;
+    const char *reason;
+    friend void PrintTo(const StdoutFailure &f, std::ostream *os)
+    {
+        *os << f.name;
+    }
+};
+const std::vector<StdoutFailure> &stdoutFailures();
+
+// The closing of standard output failing, with strace, after the program has written its whole
+// output to "out.txt" in its working folder, or after a write to /dev/full has failed already: the
+// reason a program then gives is the first failure's.
+const std::vector<StdoutFailure> &stdoutCloseFailures();
