@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
@@ -191,9 +192,12 @@ std::size_t blockSize(const fs::path &folder)
     const fs::path probe = folder / "blocco";
     writeFile(probe, "");
     struct stat info = {};
-    const bool known = stat(probe.c_str(), &info) == 0;
+    if (stat(probe.c_str(), &info) != 0 || info.st_blksize <= 0) {
+        std::perror(probe.c_str());
+        std::abort();
+    }
     fs::remove(probe);
-    return known ? static_cast<std::size_t>(info.st_blksize) : 0;
+    return static_cast<std::size_t>(info.st_blksize);
 }
 
 // A place in an output's text, where a failed write or a file-size limit stops it.
@@ -247,14 +251,8 @@ bool closes(const Fate &fate, int fd)
     return std::ranges::find(fate.closed, fd) != fate.closed.end();
 }
 
-TEST_P(StandardOutputFate, EachOutputHoldsWhatItCanAndTheAnswerIsAsExpected)
+RunOptions optionsFor(const Fate &fate, std::size_t limit)
 {
-    const Fate &fate = GetParam();
-    if (underEmulator() && *fate.stdbuf != '\0')
-        GTEST_SKIP() << "stdbuf preloads a host library, which the emulated program never loads";
-    const std::size_t block = blockSize(folder);
-    ASSERT_GT(block, 0U);
-    const std::size_t limit = offset(fate.fileLimit, block, table.size());
     RunOptions options;
     options.stdoutFile = fate.stdoutFile;
     options.stdoutReaderGone = fate.readerGone;
@@ -265,7 +263,17 @@ TEST_P(StandardOutputFate, EachOutputHoldsWhatItCanAndTheAnswerIsAsExpected)
     options.stdbuf = fate.stdbuf;
     if (fate.fileLimit != At::End)
         options.limits = {{RLIMIT_FSIZE, limit}};
-    const RunResult r = run(options);
+    return options;
+}
+
+TEST_P(StandardOutputFate, EachOutputHoldsWhatItCanAndTheAnswerIsAsExpected)
+{
+    const Fate &fate = GetParam();
+    if (underEmulator() && *fate.stdbuf != '\0')
+        GTEST_SKIP() << "stdbuf preloads a host library, which the emulated program never loads";
+    const std::size_t block = blockSize(folder);
+    const std::size_t limit = offset(fate.fileLimit, block, table.size());
+    const RunResult r = run(optionsFor(fate, limit));
     EXPECT_EQ(r.status, fate.status);
     EXPECT_EQ(file(), table.substr(0, limit));
     // What can be seen of the two standard outputs.
@@ -450,40 +458,56 @@ struct InjectedFault {
 
 class InjectedFaultTest : public DrelvoTest, public testing::WithParamInterface<InjectedFault>
 {
+  protected:
+    void writeOlder(Older o) const
+    {
+        if (o != Older::None)
+            writeFile(folder / "drelvo.txt", older);
+    }
 };
+
+// drelvo > drelvo.txt: the file then holds standard output's text.
+const std::string &fileText(const InjectedFault &f)
+{
+    return f.stdoutFile == "drelvo.txt" ? expected : table;
+}
+
+// The row's options, with the number of the write that fails where the output ends put in.
+RunOptions optionsFor(const InjectedFault &f, std::size_t fileEnd, std::size_t stdoutEnd,
+                      std::size_t block)
+{
+    RunOptions options;
+    options.stdoutFile = f.stdoutFile;
+    options.fault = f.fault;
+    const std::size_t end = f.fault.path == "drelvo.txt" ? fileEnd : stdoutEnd;
+    for (Injection &injection : options.fault.injections) {
+        if (injection.when == writeAtTheEnd)
+            injection.when = static_cast<int>((end / block) + 1);
+    }
+    if (f.fileLimit)
+        options.limits = {{RLIMIT_FSIZE, fileEnd}};
+    return options;
+}
 
 TEST_P(InjectedFaultTest, IsToldOnceAndLosesNothingElse)
 {
     SKIP_UNLESS_FAULTS_CAN_BE_MADE();
     const InjectedFault &f = GetParam();
     const std::size_t block = blockSize(folder);
-    ASSERT_GT(block, 0U);
-    // drelvo > drelvo.txt: the file holds standard output's text.
-    const std::string &fileText = f.stdoutFile == "drelvo.txt" ? expected : table;
-    const std::size_t fileEnd = offset(f.fileEnds, block, fileText.size());
+    const std::size_t fileEnd = offset(f.fileEnds, block, fileText(f).size());
     const std::size_t stdoutEnd = offset(f.stdoutEnds, block, expected.size());
-    if (f.older != Older::None)
-        writeFile(folder / "drelvo.txt", older);
-    RunOptions options;
-    options.stdoutFile = f.stdoutFile;
-    options.fault = f.fault;
-    for (Injection &injection : options.fault.injections) {
-        if (injection.when == writeAtTheEnd)
-            injection.when = static_cast<int>(
-                ((f.fault.path == "drelvo.txt" ? fileEnd : stdoutEnd) / block) + 1);
-    }
-    if (f.fileLimit)
-        options.limits = {{RLIMIT_FSIZE, fileEnd}};
-    const RunResult r = run(options);
+    writeOlder(f.older);
+    const RunResult r = run(optionsFor(f, fileEnd, stdoutEnd, block));
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, f.err);
     // The older file where it must be kept, the text up to a failed write otherwise.
-    EXPECT_EQ(file(), f.older == Older::Kept ? older : fileText.substr(0, fileEnd));
+    const std::string fileAfter = f.older == Older::Kept ? older : fileText(f).substr(0, fileEnd);
+    EXPECT_EQ(file(), fileAfter);
     // Standard output, where it can be read: a pipe, or a file of drelvo's folder.
-    if (f.stdoutFile != "/dev/full") {
-        EXPECT_EQ(f.stdoutFile.empty() ? r.out : readFile(folder / f.stdoutFile),
-                  expected.substr(0, stdoutEnd));
-    }
+    if (f.stdoutFile == "/dev/full")
+        return;
+    const std::string stdoutAfter = f.stdoutFile.empty() ? r.out : readFile(folder / f.stdoutFile);
+    EXPECT_EQ(stdoutAfter, expected.substr(0, stdoutEnd));
 }
 
 const std::string outputIO =
