@@ -109,40 +109,23 @@ static void scriviRiga(std::FILE *uscita, int &motivo, float t, float y, float v
         motivo = errno;
 }
 
-// Closes drelvo.txt and reports a failure with its reason: that of the write that failed
-// (`motivo`), or else that of the close, which some file systems (NFS, a disk quota) fail for a
-// write they took earlier. Returns whether the file is whole.
-static bool chiudiFile(std::FILE *file, int motivo)
+// Writes what an output still holds and closes it. Returns whether it holds all that was written
+// to it; if not, `motivo` is the reason of its first failure: a write that failed earlier (which
+// `motivo` holds already), or else the last flush, or else the close, which some file systems
+// (NFS, a disk quota) fail for a write they took earlier. After a failed write or flush the close
+// has nothing to add.
+static bool chiudi(std::FILE *uscita, int &motivo)
 {
-    const bool scritto = std::ferror(file) == 0;
-    const bool chiuso = std::fclose(file) == 0;
-    if (scritto && chiuso)
-        return true;
-    if (scritto)
-        motivo = errno;
-    segnala("errore di scrittura su drelvo.txt", motivo);
-    return false;
-}
-
-// Writes what standard output still holds, closes it, and reports a failure with its reason: that
-// of the write that failed (`motivo`), or else that of the last flush or of the close. A full disk
-// or a closed descriptor is an error, not a silent loss; a reader that left is not. After a failed
-// write the close has nothing to add. Returns whether it holds the whole output.
-static bool chiudiStdout(int motivo)
-{
-    bool fallito = std::ferror(stdout) != 0;
-    if (!fallito && std::fflush(stdout) != 0) {
+    bool fallito = std::ferror(uscita) != 0;
+    if (!fallito && std::fflush(uscita) != 0) {
         fallito = true;
         motivo = errno;
     }
-    if (std::fclose(stdout) != 0 && !fallito) {
+    if (std::fclose(uscita) != 0 && !fallito) {
         fallito = true;
         motivo = errno;
     }
-    if (!fallito || motivo == EPIPE)
-        return true;
-    segnala("errore di scrittura sullo standard output", motivo);
-    return false;
+    return !fallito;
 }
 
 int main()
@@ -196,9 +179,14 @@ int main()
         scriviRiga(file, motivoFile, t, y, v);
     }
 
-    if (file != nullptr && !chiudiFile(file, motivoFile))
+    if (file != nullptr && !chiudi(file, motivoFile)) {
+        segnala("errore di scrittura su drelvo.txt", motivoFile);
         stato = EXIT_FAILURE;
-    if (!chiudiStdout(motivoOut))
+    }
+    // A full disk or a closed descriptor is an error, not a silent loss; a reader that left is not.
+    if (!chiudi(stdout, motivoOut) && motivoOut != EPIPE) {
+        segnala("errore di scrittura sullo standard output", motivoOut);
         stato = EXIT_FAILURE;
+    }
     return stato;
 }

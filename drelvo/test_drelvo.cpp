@@ -246,9 +246,9 @@ class StandardOutputFate : public DrelvoTest, public testing::WithParamInterface
 {
 };
 
-bool closes(const Fate &fate, int fd)
+bool closes(const std::vector<int> &closed, int fd)
 {
-    return std::ranges::find(fate.closed, fd) != fate.closed.end();
+    return std::ranges::find(closed, fd) != closed.end();
 }
 
 RunOptions optionsFor(const Fate &fate, std::size_t limit)
@@ -277,10 +277,10 @@ TEST_P(StandardOutputFate, EachOutputHoldsWhatItCanAndTheAnswerIsAsExpected)
     EXPECT_EQ(r.status, fate.status);
     EXPECT_EQ(file(), table.substr(0, limit));
     // What can be seen of the two standard outputs.
-    if (!closes(fate, 2)) {
+    if (!closes(fate.closed, 2)) {
         EXPECT_EQ(r.err, fate.err);
     }
-    if (*fate.stdoutFile == '\0' && !fate.readerGone && !closes(fate, 1)) {
+    if (*fate.stdoutFile == '\0' && !fate.readerGone && !closes(fate.closed, 1)) {
         EXPECT_EQ(r.out, expected);
     }
 }
@@ -407,22 +407,37 @@ INSTANTIATE_TEST_SUITE_P(Redirections, StandardOutputIsTheFile,
                                                  true}),
                          [](const testing::TestParamInfo<OwnFile> &c) { return c.param.name; });
 
-TEST_F(DrelvoTest, AnOlderFileThatCannotLeaveTheLowDescriptorsIsLeftAsItWas)
+// Standard output to a file of another file system whose inode number is drelvo.txt's: the two
+// files are told apart by their devices, and each gets its own text. Two new tmpfs give their
+// first files the same inode number; they are mounted in a user and mount namespace of the test's
+// own, and the results are copied out to the test's folder before the namespace ends.
+TEST_F(DrelvoTest, StandardOutputOnAnotherFileSystemIsAnotherFile)
 {
-    // Descriptor 1 closed and no descriptor above 2 to be had: the file would land on 1.
-#ifdef __SANITIZE_ADDRESS__
-    GTEST_SKIP() << "AddressSanitizer's runtime retries without end at start when it can open no "
-                    "descriptor";
-#endif
-    writeFile(folder / "drelvo.txt", older);
-    RunOptions options;
-    options.closed = {1};
-    options.limits = {{RLIMIT_NOFILE, 3}};
-    const RunResult r = run(options);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err,
-              "drelvo: impossibile creare drelvo.txt: Too many open files\n" + badDescriptor);
-    EXPECT_EQ(file(), older);
+    if (underEmulator())
+        GTEST_SKIP() << "the namespace's shell starts the program itself, not through the emulator";
+    RunOptions inNamespace;
+    inNamespace.workdir = folder;
+    inNamespace.hostProgram = true;
+    const RunResult probe = runProgram("/usr/bin/unshare", {"-Urm", "/bin/true"}, inNamespace);
+    if (probe.status != 0)
+        GTEST_SKIP() << "no user and mount namespace here: " << probe.err;
+    const std::string script =
+        "mkdir a b && mount -t tmpfs tmpfs a && mount -t tmpfs tmpfs b || exit 77\n"
+        "printf '%s' \"$2\" > a/drelvo.txt && : > b/out.txt || exit 77\n"
+        "[ \"$(stat -c %i a/drelvo.txt)\" = \"$(stat -c %i b/out.txt)\" ] || exit 78\n"
+        "(cd a && exec \"$1\" > ../b/out.txt)\n"
+        "status=$?\n"
+        "cp a/drelvo.txt b/out.txt . && exit $status\n";
+    const RunResult r =
+        runProgram("/usr/bin/unshare", {"-Urm", "/bin/sh", "-c", script, "sh", DRELVO_PATH, older},
+                   inNamespace);
+    if (r.status == 77)
+        GTEST_SKIP() << "two tmpfs cannot be made here: " << r.err;
+    ASSERT_NE(r.status, 78) << "the two files have different inode numbers: the test shows nothing";
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(file(), table);
+    EXPECT_EQ(readFile(folder / "out.txt"), expected);
 }
 
 // The system calls on the two outputs failed one at a time by strace, the close above all, which
@@ -584,7 +599,86 @@ INSTANTIATE_TEST_SUITE_P(
                       .fault = {"out.txt", {{"write", "ENOSPC", writeAtTheEnd}}},
                       .stdoutFile = "out.txt",
                       .err = noSpace,
-                      .stdoutEnds = At::LastBlock}),
+                      .stdoutEnds = At::LastBlock},
+        // errno 1 is a reason like any other: a write to a file sealed against writing.
+        InjectedFault{.name = "StdoutWriteEPERM",
+                      .fault = {"out.txt", {{"write", "EPERM", writeAtTheEnd}}},
+                      .stdoutFile = "out.txt",
+                      .err = "drelvo: errore di scrittura sullo standard output: Operation not "
+                             "permitted\n",
+                      .stdoutEnds = At::Start},
+        // Two failures at the end of an output: its last flush, then its close. The flush's
+        // reason is told, which the close's does not replace.
+        InjectedFault{.name = "StdoutLastFlushThenClose",
+                      .fault = {"out.txt", {{"write", "ENOSPC", writeAtTheEnd}, {"close", "EIO"}}},
+                      .stdoutFile = "out.txt",
+                      .err = noSpace,
+                      .stdoutEnds = At::LastBlock},
+        InjectedFault{
+            .name = "FileLastFlushThenClose",
+            .fault = {"drelvo.txt", {{"write", "EIO", writeAtTheEnd}, {"close", "EDQUOT"}}},
+            .err = fileIO,
+            .fileEnds = At::LastBlock}),
     [](const testing::TestParamInfo<InjectedFault> &c) { return c.param.name; });
+
+// Descriptors closed at start and a limit of open files: drelvo.txt takes the lowest free
+// descriptor and must move above 2, or a closed standard output or error would land in it. Where
+// the limit leaves it no room there, drelvo refuses the file and leaves an older one as it was;
+// where there is room, the file gets the table and the closed output fails as ever.
+struct LowDescriptors {
+    const char *name;
+    std::vector<int> closed;
+    rlim_t limit; // RLIMIT_NOFILE; 0: none
+    int status;
+    std::string err; // where descriptor 2 is open
+    bool refused;    // the older drelvo.txt stays as it was; else it holds the table
+    friend void PrintTo(const LowDescriptors &l, std::ostream *os)
+    {
+        *os << l.name;
+    }
+};
+
+class LowDescriptorsTest : public DrelvoTest, public testing::WithParamInterface<LowDescriptors>
+{
+};
+
+TEST_P(LowDescriptorsTest, KeepTheFileOffStandardOutputAndError)
+{
+    const LowDescriptors &l = GetParam();
+#ifdef __SANITIZE_ADDRESS__
+    if (l.limit != 0)
+        GTEST_SKIP() << "AddressSanitizer's runtime retries without end at start when it can open "
+                        "no descriptor";
+#endif
+    writeFile(folder / "drelvo.txt", older);
+    RunOptions options;
+    options.closed = l.closed;
+    if (l.limit != 0)
+        options.limits = {{RLIMIT_NOFILE, l.limit}};
+    const RunResult r = run(options);
+    EXPECT_EQ(r.status, l.status);
+    EXPECT_EQ(file(), l.refused ? older : table);
+    if (!closes(l.closed, 2)) {
+        EXPECT_EQ(r.err, l.err);
+    }
+    if (!closes(l.closed, 1)) {
+        EXPECT_EQ(r.out, expected);
+    }
+}
+
+const std::string tooMany = cannotCreate + "Too many open files\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Descriptors, LowDescriptorsTest,
+    testing::Values(
+        // No room above 2: the file would land on 2, 1, or 1 with 2 closed too.
+        LowDescriptors{"StderrClosedNoRoom", {2}, 3, 1, "", true},
+        LowDescriptors{"StdoutClosedNoRoom", {1}, 3, 1, tooMany + badDescriptor, true},
+        LowDescriptors{"StdoutAndStderrClosedNoRoom", {1, 2}, 3, 1, "", true},
+        // Room for one above 2, or no limit: the file moves there, or is there already.
+        LowDescriptors{"StdinAndStdoutClosed", {0, 1}, 0, 1, badDescriptor, false},
+        LowDescriptors{"StdoutClosedRoomForOne", {1}, 4, 1, badDescriptor, false},
+        LowDescriptors{"RoomForOne", {}, 4, 0, "", false}),
+    [](const testing::TestParamInfo<LowDescriptors> &c) { return c.param.name; });
 
 } // namespace

@@ -94,13 +94,14 @@ INSTANTIATE_TEST_SUITE_P(Fates, MarletWriteFailure,
                                     std::get<0>(c.param).name;
                          });
 
-// The closing of standard output failing after the whole output was written, as some file systems
-// (NFS, a disk quota) fail it: the output is all in the file, and the failure is told once.
-class MarletCloseFailure : public InAFolder, public testing::WithParamInterface<StdoutFailure>
+// The system calls on standard output failing: the closing, after the whole output was written, as
+// some file systems (NFS, a disk quota) fail it, and a write that fails with EPERM. The failure is
+// told once, with its reason, and the file holds what was written.
+class MarletStdoutFault : public InAFolder, public testing::WithParamInterface<StdoutFailure>
 {
 };
 
-TEST_P(MarletCloseFailure, IsReportedOnceWithItsReason)
+TEST_P(MarletStdoutFault, IsReportedOnceWithItsReason)
 {
     SKIP_UNLESS_FAULTS_CAN_BE_MADE();
     RunOptions options = GetParam().options;
@@ -110,11 +111,11 @@ TEST_P(MarletCloseFailure, IsReportedOnceWithItsReason)
     EXPECT_EQ(run.err, "marlet: errore di scrittura sullo standard output: " +
                            std::string(GetParam().reason) + "\n");
     if (options.stdoutFile == "out.txt") {
-        EXPECT_EQ(readFile(folder / "out.txt"), expected);
+        EXPECT_EQ(readFile(folder / "out.txt"), GetParam().written ? expected : "");
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, MarletCloseFailure, testing::ValuesIn(stdoutCloseFailures()),
+INSTANTIATE_TEST_SUITE_P(Faults, MarletStdoutFault, testing::ValuesIn(stdoutFaults()),
                          [](const testing::TestParamInfo<StdoutFailure> &c) {
                              return c.param.name;
                          });

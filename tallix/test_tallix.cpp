@@ -127,15 +127,15 @@ INSTANTIATE_TEST_SUITE_P(Fates, TallixWriteFailure,
                                     std::get<1>(c.param).name + std::get<0>(c.param).name;
                          });
 
-// The closing of standard output failing after the whole output was written, as some file systems
-// (NFS, a disk quota) fail it, on every path through main: the output is all in the file, and the
-// failure is told once.
-class TallixCloseFailure : public InAFolder,
-                           public testing::WithParamInterface<std::tuple<StdoutFailure, Call>>
+// The system calls on standard output failing, on every path through main: the closing, after the
+// whole output was written, as some file systems (NFS, a disk quota) fail it, and a write that
+// fails with EPERM. The failure is told once, with its reason, and the file holds what was written.
+class TallixStdoutFault : public InAFolder,
+                          public testing::WithParamInterface<std::tuple<StdoutFailure, Call>>
 {
 };
 
-TEST_P(TallixCloseFailure, IsReportedOnceWithItsReason)
+TEST_P(TallixStdoutFault, IsReportedOnceWithItsReason)
 {
     SKIP_UNLESS_FAULTS_CAN_BE_MADE();
     const auto &[failure, call] = GetParam();
@@ -146,12 +146,12 @@ TEST_P(TallixCloseFailure, IsReportedOnceWithItsReason)
     EXPECT_EQ(r.err, "tallix: errore di scrittura sullo standard output: " +
                          std::string(failure.reason) + "\n");
     if (options.stdoutFile == "out.txt") {
-        EXPECT_EQ(readFile(folder / "out.txt"), call.out);
+        EXPECT_EQ(readFile(folder / "out.txt"), failure.written ? call.out : "");
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, TallixCloseFailure,
-                         testing::Combine(testing::ValuesIn(stdoutCloseFailures()),
+INSTANTIATE_TEST_SUITE_P(Faults, TallixStdoutFault,
+                         testing::Combine(testing::ValuesIn(stdoutFaults()),
                                           testing::ValuesIn(pathsThroughMain)),
                          [](const auto &c) {
                              return std::string(std::get<1>(c.param).name) +

@@ -35,18 +35,20 @@ const std::vector<StdoutFailure> &stdoutFailures()
     return all;
 }
 
-const std::vector<StdoutFailure> &stdoutCloseFailures()
+const std::vector<StdoutFailure> &stdoutFaults()
 {
-    const auto closeFails = [](const char *file, const char *error) {
+    const auto fails = [](const char *file, const char *call, const char *error) {
         RunOptions options;
         options.stdoutFile = file;
-        options.fault = {file, {{"close", error}}};
+        options.fault = {file, {{call, error}}};
         return options;
     };
     static const std::vector<StdoutFailure> all{
-        {"CloseFailsEIO", closeFails("out.txt", "EIO"), 1, "Input/output error"},
-        {"CloseFailsEDQUOT", closeFails("out.txt", "EDQUOT"), 1, "Disk quota exceeded"},
-        {"CloseFailsAfterAFailedWrite", closeFails("/dev/full", "EIO"), 1,
-         "No space left on device"}};
+        {"CloseFailsEIO", fails("out.txt", "close", "EIO"), 1, "Input/output error"},
+        {"CloseFailsEDQUOT", fails("out.txt", "close", "EDQUOT"), 1, "Disk quota exceeded"},
+        {"CloseFailsAfterAFailedWrite", fails("/dev/full", "close", "EIO"), 1,
+         "No space left on device"},
+        {"WriteFailsEPERM", fails("out.txt", "write", "EPERM"), 1, "Operation not permitted",
+         false}};
     return all;
 }

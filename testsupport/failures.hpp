@@ -25,6 +25,7 @@ struct StdoutFailure {
     RunOptions options;
     int status;
     const char *reason;
+    bool written = true; // in stdoutFaults: the whole output reaches "out.txt" before the fault
     friend void PrintTo(const StdoutFailure &f, std::ostream *os)
     {
         *os << f.name;
@@ -32,7 +33,8 @@ struct StdoutFailure {
 };
 const std::vector<StdoutFailure> &stdoutFailures();
 
-// The closing of standard output failing, with strace, after the program has written its whole
-// output to "out.txt" in its working folder, or after a write to /dev/full has failed already: the
-// reason a program then gives is the first failure's.
-const std::vector<StdoutFailure> &stdoutCloseFailures();
+// The system calls on standard output failed by strace: its closing, after the program has written
+// its whole output to "out.txt" in its working folder or after a write to /dev/full has failed
+// already (the reason a program then gives is the first failure's), and a write that fails with
+// EPERM, whose errno is 1, as it does on a file sealed against writing.
+const std::vector<StdoutFailure> &stdoutFaults();
