@@ -1,13 +1,15 @@
-# The convergence study: drelvo's deviation from the closed form at t = 1.92 s against the step,
-# in float and in double, on log-log axes, beside a line of slope 2.
-# Usage: gnuplot -c convergenza.gp convergenza.dat [picture.png], the data from
-# `studio convergenza 1.92`.
+# The convergence study: drelvo's deviation of the height from the closed form at t = 1.92 s
+# against the step, in float, in float with height and velocity in double, and in double, on
+# log-log axes with the step shrinking to the right; float's points filled where the deviation is
+# positive and open where it is negative; under the double points, the scheme's own error c·dt².
+# Usage: gnuplot -c convergenza.gp rimedio.dat [picture.png], the data from
+# `studio rimedio 1.92`.
 data = ARG1
 output = (ARGC >= 2) ? ARG2 : 'convergenza.png'
 
-# The scheme's own error, c*dt^2, through double's point at dt = 0.01 (the data's second row).
-stats data every ::1::1 using 5 nooutput
-c = STATS_max/0.01**2
+# c from double's point at dt = 0.0001 (the data's tenth row), where c(dt) has reached its limit.
+stats data every ::9::9 using ($5/$1**2) nooutput
+c = STATS_max
 
 set terminal pngcairo size 900,650 font ",11"
 set output output
@@ -15,11 +17,15 @@ set title "Scarto della quota da quella esatta a t = 1.92 s, secondo il passo dt
 set logscale xy
 set format x "10^{%T}"
 set format y "10^{%T}"
-set xrange [5e-7:0.04]
+set xrange [0.04:5e-7]
+set yrange [1e-9:100]
 set grid
-set key top left
-set xlabel "dt (s)"
-set ylabel "|drelvo − esatta| (mm)"
-plot data using 1:(abs($3)) with linespoints pt 7 ps 0.8 lw 2 title "float", \
-     data using 1:(abs($5)) with linespoints pt 5 ps 0.8 lw 2 title "double", \
-     c*x**2 with lines dt 2 lw 1 title "pendenza 2: c·dt²"
+set key bottom left
+set xlabel "dt (s), il passo che si restringe verso destra"
+set ylabel "|scarto| (mm)"
+plot c*x**2 with lines lw 12 lc rgb "#c8d8f0" title sprintf("pendenza 2: %.0f·dt² mm", c), \
+     data using 1:(abs($3)) with lines lw 1 lc 1 notitle, \
+     data using 1:($3 > 0 ? $3 : 1/0) with points pt 7 ps 1.2 lc 1 title "float, scarto > 0", \
+     data using 1:($3 < 0 ? -$3 : 1/0) with points pt 6 ps 1.2 lc 1 title "float, scarto < 0", \
+     data using 1:(abs($4)) with linespoints pt 9 ps 1.0 lw 1 lc 2 title "float, quota e velocità in double (misto)", \
+     data using 1:5 with linespoints pt 5 ps 0.8 lw 1 lc 3 title "double"

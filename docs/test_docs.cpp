@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -21,21 +23,30 @@ struct Shown {
 
 // The commands and outputs of the blocks between `open` and `close` lines: in each, a line that
 // begins with "$ " is a command, and the lines after it, up to the next command or the end of the
-// block, are what it prints. Blocks without a command are not outputs.
+// block, are what it prints. Blocks without a command are not outputs. A block indented as a whole
+// (in a list item) counts too, its lines read without the indentation of its opening line.
 std::vector<Shown> shownIn(const std::vector<std::string> &lines, const std::string &open,
                            const std::string &close)
 {
     std::vector<Shown> shown;
     bool inBlock = false;
     bool afterCommand = false; // a command of this block came before
+    std::size_t indent = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string &line = lines[i];
+        const std::size_t blanks = lines[i].find_first_not_of(' ');
+        const std::string trimmed = blanks == std::string::npos ? "" : lines[i].substr(blanks);
         if (!inBlock) {
-            inBlock = line == open;
+            inBlock = trimmed == open;
+            indent = blanks;
             afterCommand = false;
-        } else if (line == close) {
+            continue;
+        }
+        if (trimmed == close) {
             inBlock = false;
-        } else if (line.starts_with("$ ")) {
+            continue;
+        }
+        const std::string line = lines[i].substr(std::min(indent, lines[i].size()));
+        if (line.starts_with("$ ")) {
             shown.push_back({static_cast<int>(i + 1), line.substr(2), ""});
             afterCommand = true;
         } else if (afterCommand) {
@@ -149,5 +160,113 @@ TEST(Studio, InFloatAtDrelvosStepPrintsDrelvosTable)
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, expected.substr(header.size()));
 }
+
+// The lab program refuses what it cannot run: a word it does not know, a number that is not one or
+// not above 0, a run too long to finish in a few seconds. It says why on standard error, prints
+// nothing on standard output, and exits 1, at once.
+struct BadInput {
+    const char *name;
+    std::vector<std::string> args;
+    std::string reason; // the first line of standard error; "" for the usage alone
+    friend void PrintTo(const BadInput &b, std::ostream *os)
+    {
+        *os << b.name;
+    }
+};
+
+class StudioRefuses : public testing::TestWithParam<BadInput>
+{
+};
+
+TEST_P(StudioRefuses, WithAReasonAndNothingOnStandardOutput)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const RunResult r = runProgram(STUDIO_PATH, GetParam().args);
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    const std::string reason = GetParam().reason;
+    EXPECT_EQ(r.err.substr(0, r.err.find('\n') + 1),
+              reason.empty() ? "uso: studio traiettoria float|double|misto DT\n" : reason + "\n");
+    EXPECT_NE(r.err.find("uso: studio"), std::string::npos) << r.err;
+    EXPECT_LT(elapsed, std::chrono::seconds(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, StudioRefuses,
+    testing::Values(
+        BadInput{"NoCommand", {}, ""},
+        BadInput{"UnknownCommand", {"volo", "float", "0.01"}, "studio: comando sconosciuto: volo"},
+        // The command is read first: a precision in its place is no command.
+        BadInput{"PrecisionFirst",
+                 {"float", "traiettoria", "0.01"},
+                 "studio: comando sconosciuto: float"},
+        BadInput{"UnknownPrecision",
+                 {"traiettoria", "quad", "0.01"},
+                 "studio: precisione sconosciuta (float, double, misto): quad"},
+        BadInput{"NoMixedSum",
+                 {"somma", "misto", "10"},
+                 "studio: precisione sconosciuta (float, double): misto"},
+        BadInput{"StepNotANumber",
+                 {"traiettoria", "float", "abc"},
+                 "studio: DT deve essere un numero maggiore di 0: abc"},
+        BadInput{"StepWithTrailingLetters",
+                 {"traiettoria", "float", "0.01s"},
+                 "studio: DT deve essere un numero maggiore di 0: 0.01s"},
+        BadInput{"StepEmpty",
+                 {"scarto", "float", "", "1"},
+                 "studio: DT deve essere un numero maggiore di 0: "},
+        BadInput{"StepZero",
+                 {"traiettoria", "float", "0"},
+                 "studio: DT deve essere un numero maggiore di 0: 0"},
+        BadInput{"StepNegative",
+                 {"scarto", "float", "-0.01", "1.92"},
+                 "studio: DT deve essere un numero maggiore di 0: -0.01"},
+        BadInput{"StepInfinite",
+                 {"traiettoria", "double", "inf"},
+                 "studio: DT deve essere un numero maggiore di 0: inf"},
+        BadInput{"StepNaN",
+                 {"fermo", "double", "nan"},
+                 "studio: DT deve essere un numero maggiore di 0: nan"},
+        BadInput{"StepBeyondFloat",
+                 {"traiettoria", "double", "1e39"},
+                 "studio: DT deve essere un numero maggiore di 0: 1e39"},
+        BadInput{"StepZeroInFloat",
+                 {"traiettoria", "double", "1e-50"},
+                 "studio: DT deve essere un numero maggiore di 0: 1e-50"},
+        BadInput{"DurationNotANumber",
+                 {"convergenza", "abc"},
+                 "studio: DURATA deve essere un numero maggiore di 0: abc"},
+        BadInput{"DurationZero",
+                 {"scarto", "double", "0.01", "0"},
+                 "studio: DURATA deve essere un numero maggiore di 0: 0"},
+        // Runs that would take more than a few seconds.
+        BadInput{"TableTooLong",
+                 {"traiettoria", "float", "1e-7"},
+                 "studio: DT troppo piccolo: la tabella avrebbe più di 2000000 righe: 1e-7"},
+        BadInput{"TooManySteps",
+                 {"scarto", "float", "1e-9", "1.92"},
+                 "studio: troppi passi: DURATA/DT deve essere al massimo 100000000: 1.92"},
+        BadInput{
+            "StallTooLong", {"fermo", "float", "1e-9"}, "studio: DT deve essere almeno 1e-7: 1e-9"},
+        BadInput{"StudyTooLong",
+                 {"convergenza", "1e9"},
+                 "studio: DURATA deve essere al massimo 10 s: 1e9"},
+        BadInput{"SpreadTooLong",
+                 {"dispersione", "1.92", "1000000", "1000100"},
+                 "studio: troppi passi: (N2 - N1 + 1)·N2 deve essere al massimo 33000000: 1000100"},
+        BadInput{"SumTooLong",
+                 {"somma", "float", "2147483648"},
+                 "studio: FINO deve essere un intero da 2 a 2147483647: 2147483648"},
+        BadInput{"SumBelowTwo",
+                 {"kahan", "float", "1"},
+                 "studio: FINO deve essere un intero da 2 a 2147483647: 1"},
+        BadInput{"DriftInTheWrongOrder",
+                 {"deriva", "7000", "3000"},
+                 "studio: N2 deve essere un intero da N1 a 2000000: 3000"},
+        BadInput{
+            "ExtraWord", {"convergenza", "1.92", "float"}, "studio: serve DURATA: convergenza"},
+        BadInput{"TimeTakesNoWord", {"tempo", "0.01"}, "studio: non prende argomenti: tempo"}),
+    [](const testing::TestParamInfo<BadInput> &c) { return c.param.name; });
 
 } // namespace

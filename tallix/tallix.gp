@@ -1,9 +1,11 @@
-# The single-precision sum from 2 to N, as tallix prints it, beside the exact -(1 - 1/N), and
-# their difference: from k = 5794 on no term changes the float sum, so from N = 5794 on the float
-# sum from 2 to N is the same.
-# Usage: gnuplot -c tallix.gp path/to/tallix [picture.png]
+# The single-precision sum from 2 to N, as tallix prints it, beside the exact -(1 - 1/N); and,
+# from studio's own sums at every N from 3000 to 7000, the float sum less the exact one in units
+# u = 2^-24, the spacing of the floats in [0.5, 1).
+# Usage: gnuplot -c tallix.gp path/to/tallix deriva.dat [picture.png], deriva.dat from
+# `studio deriva 3000 7000`.
 tallix = ARG1
-output = (ARGC >= 2) ? ARG2 : 'tallix.png'
+deriva = ARG2
+output = (ARGC >= 3) ? ARG3 : 'tallix.png'
 
 # tallix's result line is "sommatoria da 2 a 10  VALUE" whatever the bounds: N goes in front.
 set print 'tallix.dat'
@@ -15,28 +17,38 @@ do for [i = 0:240] {
 }
 unset print
 
-set terminal pngcairo size 900,700 font ",11"
+set terminal pngcairo size 900,800 font ",11"
 set output output
-set multiplot layout 2,1 title "Somma di 1/((1−k)·k) per k da 2 a N: in singola precisione (punti) ed esatta, −(1 − 1/N)"
+set multiplot layout 2,1 title "Somma di 1/((1−k)·k) per k da 2 a N: in singola precisione ed esatta, −(1 − 1/N)"
 set grid
-set logscale x
-set xrange [2:200000]
-set format x "10^{%T}"
-set arrow 1 from 5794, graph 0 to 5794, graph 1 nohead dt 2
-set label 1 "N = 5794" at 5794, graph 0.9 offset 1,0
 
 # The sum tends to -1: what is left, 1 + sum, shows on a log scale where the float sum stops.
-set logscale y
+set logscale xy
+set xrange [2:200000]
+set format x "10^{%T}"
 set format y "10^{%T}"
+set arrow 1 from 5794, graph 0 to 5794, graph 1 nohead dt 2
+set label 1 "N = 5794" at 5794, graph 0.9 offset 1,0
 set key bottom left
+set xlabel "N"
 set ylabel "1 + somma"
 plot 'tallix.dat' using 1:(1 + $7) with points pt 7 ps 0.5 title "tallix 2 N (float)", \
      1/x with lines lw 2 title "esatta: 1/N"
-unset logscale y
-set format y "%g"
 
-set xlabel "N"
-set ylabel "float − esatta (10^{−6})"
-set key top left
-plot 'tallix.dat' using 1:(1e6*($7 + 1 - 1/$1)) with linespoints pt 7 ps 0.5 title "differenza"
+# Every N of the range where the float sum drifts and stops.
+unset logscale
+unset arrow
+unset label
+set format x "%g"
+set format y "%g"
+set xrange [3000:7000]
+set ylabel "float − esatta (u = 2^{−24})"
+set key top right
+set arrow 2 from 3345, graph 0 to 3345, graph 1 nohead dt 3
+set label 2 "3345" at 3345, graph 0.08 offset 0.5,0
+set arrow 3 from 4097, graph 0 to 4097, graph 1 nohead dt 3
+set label 3 "4097" at 4097, graph 0.08 offset 0.5,0
+set arrow 4 from 5794, graph 0 to 5794, graph 1 nohead dt 2
+set label 4 "5794" at 5794, graph 0.08 offset 0.5,0
+plot deriva using 1:2 with lines lw 2 title "somma float da 2 a N − (−(1 − 1/N))"
 unset multiplot
