@@ -419,16 +419,31 @@ constexpr long long terminiMassimi = 2'147'483'647;
 // Each command reads the words after its name (`w`, `n` of them), runs, and returns the exit
 // status; a bad word is refused before anything is printed.
 
+// The precision and the step that traiettoria, fermo and scarto take first, of the `attese` words
+// they take; false, with `stato` set, after a refusal.
+bool leggiPrecisioneEPasso(const char *const *w, int n, int attese, const char *comando,
+                           Precisione &p, double &dt, int &stato)
+{
+    if (n != attese)
+        stato = rifiuta(attese == 2 ? "servono la precisione e DT"
+                                    : "servono la precisione, DT e DURATA",
+                        comando);
+    else if (!leggiPrecisione(w[0], true, p))
+        stato = rifiuta("precisione sconosciuta (float, double, misto)", w[0]);
+    else if (!leggiTempo(w[1], dt))
+        stato = rifiuta("DT deve essere un numero maggiore di 0", w[1]);
+    else
+        return true;
+    return false;
+}
+
 int comandoTraiettoria(const char *const *w, int n)
 {
     Precisione p = Precisione::Float;
     double dt = 0.0;
-    if (n != 2)
-        return rifiuta("servono la precisione e DT", "traiettoria");
-    if (!leggiPrecisione(w[0], true, p))
-        return rifiuta("precisione sconosciuta (float, double, misto)", w[0]);
-    if (!leggiTempo(w[1], dt))
-        return rifiuta("DT deve essere un numero maggiore di 0", w[1]);
+    int stato = EXIT_FAILURE;
+    if (!leggiPrecisioneEPasso(w, n, 2, "traiettoria", p, dt, stato))
+        return stato;
     // The body lands before t = 2 s at every step allowed, the stalled start included.
     if (2.0 / dt > static_cast<double>(righeMassime))
         return rifiuta("DT troppo piccolo: la tabella avrebbe più di 2000000 righe", w[1]);
@@ -445,12 +460,9 @@ int comandoFermo(const char *const *w, int n)
 {
     Precisione p = Precisione::Float;
     double dt = 0.0;
-    if (n != 2)
-        return rifiuta("servono la precisione e DT", "fermo");
-    if (!leggiPrecisione(w[0], true, p))
-        return rifiuta("precisione sconosciuta (float, double, misto)", w[0]);
-    if (!leggiTempo(w[1], dt))
-        return rifiuta("DT deve essere un numero maggiore di 0", w[1]);
+    int stato = EXIT_FAILURE;
+    if (!leggiPrecisioneEPasso(w, n, 2, "fermo", p, dt, stato))
+        return stato;
     // In float the height stays for about 2^-21/(g*dt^2) steps: 4.9 million at 1e-7.
     if (dt < 1e-7)
         return rifiuta("DT deve essere almeno 1e-7", w[1]);
@@ -469,12 +481,9 @@ int comandoScarto(const char *const *w, int n)
     Precisione p = Precisione::Float;
     double dt = 0.0;
     double durata = 0.0;
-    if (n != 3)
-        return rifiuta("servono la precisione, DT e DURATA", "scarto");
-    if (!leggiPrecisione(w[0], true, p))
-        return rifiuta("precisione sconosciuta (float, double, misto)", w[0]);
-    if (!leggiTempo(w[1], dt))
-        return rifiuta("DT deve essere un numero maggiore di 0", w[1]);
+    int stato = EXIT_FAILURE;
+    if (!leggiPrecisioneEPasso(w, n, 3, "scarto", p, dt, stato))
+        return stato;
     if (!leggiTempo(w[2], durata))
         return rifiuta("DURATA deve essere un numero maggiore di 0", w[2]);
     if (durata / dt > static_cast<double>(passiMassimi))
