@@ -77,7 +77,15 @@ enum class Precisione : std::uint8_t { Float, Double, Misto };
 
 const char *nome(Precisione p)
 {
-    return p == Precisione::Float ? "float" : p == Precisione::Double ? "double" : "misto";
+    switch (p) {
+    case Precisione::Float:
+        return "float";
+    case Precisione::Double:
+        return "double";
+    case Precisione::Misto:
+        break;
+    }
+    return "misto";
 }
 
 // drelvo's table at the step dt, as the precision holds it: the start and every step until the
@@ -180,6 +188,19 @@ template <typename R, typename S> long long fermo(double dtDecimale, long long m
             return i;
     }
     return -1;
+}
+
+long long fermo(Precisione p, double dt, long long massimo)
+{
+    switch (p) {
+    case Precisione::Float:
+        return fermo<float, float>(dt, massimo);
+    case Precisione::Double:
+        return fermo<double, double>(dt, massimo);
+    case Precisione::Misto:
+        break;
+    }
+    return fermo<float, double>(dt, massimo);
 }
 
 // The spacing of the floats around x, a normal float: 2^(e-23) in the binade [2^e, 2^(e+1)).
@@ -466,9 +487,7 @@ int comandoFermo(const char *const *w, int n)
     // In float the height stays for about 2^-21/(g*dt^2) steps: 4.9 million at 1e-7.
     if (dt < 1e-7)
         return rifiuta("DT deve essere almeno 1e-7", w[1]);
-    const long long passi = p == Precisione::Float    ? fermo<float, float>(dt, passiMassimi)
-                            : p == Precisione::Double ? fermo<double, double>(dt, passiMassimi)
-                                                      : fermo<float, double>(dt, passiMassimi);
+    const long long passi = fermo(p, dt, passiMassimi);
     if (passi < 0)
         return rifiuta("la quota resta 10 m per più di 100000000 passi", w[1]);
     std::printf("%s, dt = %g: la quota resta 10 m per %lld passi, fino a t = %g s\n", nome(p), dt,
