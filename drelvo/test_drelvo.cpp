@@ -646,9 +646,9 @@ TEST_P(LowDescriptorsTest, KeepTheFileOffStandardOutputAndError)
 {
     const LowDescriptors &l = GetParam();
 #ifdef __SANITIZE_ADDRESS__
-    if (l.limit != 0)
-        GTEST_SKIP() << "AddressSanitizer's runtime retries without end at start when it can open "
-                        "no descriptor";
+    if (l.limit == 3)
+        GTEST_SKIP() << "AddressSanitizer's runtime retries without end at start when the limit "
+                        "leaves it no descriptor of its own";
 #endif
     writeFile(folder / "drelvo.txt", older);
     RunOptions options;
