@@ -37,7 +37,7 @@ static_assert(std::bit_cast<std::uint32_t>(quota0<float>) == 0x41200000);
 // remedy that keeps these two in double.
 template <typename R, typename S = R> struct Caduta {
     R t = 0;
-    S y = quota0<R>;
+    S y = static_cast<S>(quota0<R>);
     S v = 0;
     R a = ((-m<R>)*g<R>) / m<R>; // drelvo's ((v*v)*k + (-m)*g)/m at v = 0: exactly -g in float
 };
@@ -184,7 +184,7 @@ template <typename R, typename S> long long fermo(double dtDecimale, long long m
     Caduta<R, S> c;
     for (long long i = 0; i < massimo; ++i) {
         passo(c, dt);
-        if (c.y != quota0<R>)
+        if (c.y != static_cast<S>(quota0<R>))
             return i;
     }
     return -1;
