@@ -513,36 +513,20 @@ int comandoScarto(const char *const *w, int n)
     return EXIT_SUCCESS;
 }
 
-// The study's smallest step is 1e-6 s: 10^7 steps for each of its 3 runs there at 10 s.
-bool leggiDurataStudio(const char *const *w, int n, const char *comando, double &durata, int &stato)
+// convergenza and rimedio: the study at DURATA, whose smallest step is 1e-6 s, 10^7 steps for
+// each of its 3 runs there at 10 s.
+template <void (*studia)(double)>
+int comandoStudio(const char *const *w, int n, const char *comando)
 {
+    double durata = 0.0;
     if (n != 1)
-        stato = rifiuta("serve DURATA", comando);
-    else if (!leggiTempo(w[0], durata))
-        stato = rifiuta("DURATA deve essere un numero maggiore di 0", w[0]);
-    else if (durata > 10.0)
-        stato = rifiuta("DURATA deve essere al massimo 10 s", w[0]);
-    else
-        return true;
-    return false;
-}
-
-int comandoConvergenza(const char *const *w, int n)
-{
-    double durata = 0.0;
-    int stato = EXIT_SUCCESS;
-    if (leggiDurataStudio(w, n, "convergenza", durata, stato))
-        convergenza(durata);
-    return stato;
-}
-
-int comandoRimedio(const char *const *w, int n)
-{
-    double durata = 0.0;
-    int stato = EXIT_SUCCESS;
-    if (leggiDurataStudio(w, n, "rimedio", durata, stato))
-        rimedio(durata);
-    return stato;
+        return rifiuta("serve DURATA", comando);
+    if (!leggiTempo(w[0], durata))
+        return rifiuta("DURATA deve essere un numero maggiore di 0", w[0]);
+    if (durata > 10.0)
+        return rifiuta("DURATA deve essere al massimo 10 s", w[0]);
+    studia(durata);
+    return EXIT_SUCCESS;
 }
 
 int comandoDispersione(const char *const *w, int n)
@@ -618,8 +602,10 @@ const Comando comandi[] = {
     {"traiettoria", comandoTraiettoria},
     {"fermo", comandoFermo},
     {"scarto", comandoScarto},
-    {"convergenza", comandoConvergenza},
-    {"rimedio", comandoRimedio},
+    {"convergenza",
+     [](const char *const *w, int n) { return comandoStudio<convergenza>(w, n, "convergenza"); }},
+    {"rimedio",
+     [](const char *const *w, int n) { return comandoStudio<rimedio>(w, n, "rimedio"); }},
     {"dispersione", comandoDispersione},
     {"tempo", comandoTempo},
     {"somma", [](const char *const *w,
