@@ -1,11 +1,11 @@
 // The program outputs that the README, the pages of docs/ and the manual pages show, against what
-// the programs print: a changed digit in either fails here. And the study held to drelvo's table.
+// the programs print: a changed digit in either fails here.
 #include "run_program.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -96,10 +96,13 @@ std::vector<Shown> shownInManualPage(const std::string &text)
     return shown;
 }
 
+// How a document marks what it shows.
+enum class Format : std::uint8_t { Markdown, ManualPage };
+
 struct Document {
     const char *name;
     std::string path;
-    bool manualPage;
+    Format format;
     friend void PrintTo(const Document &d, std::ostream *os)
     {
         *os << d.name;
@@ -128,145 +131,26 @@ TEST_P(DocumentTest, ShowsWhatTheProgramsPrint)
 {
     const Document &doc = GetParam();
     const std::string text = readFile(doc.path);
-    const std::vector<Shown> shown =
-        doc.manualPage ? shownInManualPage(text) : shownInMarkdown(text);
+    const bool manualPage = doc.format == Format::ManualPage;
+    const std::vector<Shown> shown = manualPage ? shownInManualPage(text) : shownInMarkdown(text);
     // Blocks that lost their mark would be checked no more.
     ASSERT_FALSE(shown.empty()) << doc.path << " shows no command with its output";
     for (const Shown &s : shown) {
         const std::string printed = printedBy(s.command);
-        EXPECT_EQ(s.output, doc.manualPage ? withoutTrailingBlanks(printed) : printed)
+        EXPECT_EQ(s.output, manualPage ? withoutTrailingBlanks(printed) : printed)
             << doc.path << ":" << s.line << ": $ " << s.command;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Documents, DocumentTest,
-    testing::Values(Document{"Readme", SOURCE_DIR "/README.md", false},
-                    Document{"Figures", SOURCE_DIR "/docs/figures.md", false},
-                    Document{"Engineering", SOURCE_DIR "/docs/engineering.md", false},
-                    Document{"ManualOfMarlet", SOURCE_DIR "/marlet/marlet.1.in", true},
-                    Document{"ManualOfDrelvo", SOURCE_DIR "/drelvo/drelvo.1.in", true},
-                    Document{"ManualOfTallix", SOURCE_DIR "/tallix/tallix.1.in", true}),
-    [](const testing::TestParamInfo<Document> &c) { return c.param.name; });
-
-// The study's figures are drelvo's only if its scheme is drelvo's: in float at drelvo's step it
-// prints drelvo's table, byte for byte.
-TEST(Studio, InFloatAtDrelvosStepPrintsDrelvosTable)
-{
-    const std::string expected = readFile(DRELVO_EXPECTED);
-    const std::string header = "velocità limite: 7.000000 m/s\n\n";
-    ASSERT_EQ(expected.substr(0, header.size()), header);
-    const RunResult r = runProgram(STUDIO_PATH, {"traiettoria", "float", "0.01"});
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, expected.substr(header.size()));
-}
-
-// The lab program refuses what it cannot run: a word it does not know, a number that is not one or
-// not above 0, a run too long to finish in a few seconds. It says why on standard error, prints
-// nothing on standard output, and exits 1, at once.
-struct BadInput {
-    const char *name;
-    std::vector<std::string> args;
-    std::string reason; // the first line of standard error; "" for the usage alone
-    friend void PrintTo(const BadInput &b, std::ostream *os)
-    {
-        *os << b.name;
-    }
-};
-
-class StudioRefuses : public testing::TestWithParam<BadInput>
-{
-};
-
-TEST_P(StudioRefuses, WithAReasonAndNothingOnStandardOutput)
-{
-    const auto start = std::chrono::steady_clock::now();
-    const RunResult r = runProgram(STUDIO_PATH, GetParam().args);
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
-    const std::string reason = GetParam().reason;
-    EXPECT_EQ(r.err.substr(0, r.err.find('\n') + 1),
-              reason.empty() ? "uso: studio traiettoria float|double|misto DT\n" : reason + "\n");
-    EXPECT_NE(r.err.find("uso: studio"), std::string::npos) << r.err;
-    EXPECT_LT(elapsed, std::chrono::seconds(1));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Inputs, StudioRefuses,
     testing::Values(
-        BadInput{"NoCommand", {}, ""},
-        BadInput{"UnknownCommand", {"volo", "float", "0.01"}, "studio: comando sconosciuto: volo"},
-        // The command is read first: a precision in its place is no command.
-        BadInput{"PrecisionFirst",
-                 {"float", "traiettoria", "0.01"},
-                 "studio: comando sconosciuto: float"},
-        BadInput{"UnknownPrecision",
-                 {"traiettoria", "quad", "0.01"},
-                 "studio: precisione sconosciuta (float, double, misto): quad"},
-        BadInput{"NoMixedSum",
-                 {"somma", "misto", "10"},
-                 "studio: precisione sconosciuta (float, double): misto"},
-        BadInput{"StepNotANumber",
-                 {"traiettoria", "float", "abc"},
-                 "studio: DT deve essere un numero maggiore di 0: abc"},
-        BadInput{"StepWithTrailingLetters",
-                 {"traiettoria", "float", "0.01s"},
-                 "studio: DT deve essere un numero maggiore di 0: 0.01s"},
-        BadInput{"StepEmpty",
-                 {"scarto", "float", "", "1"},
-                 "studio: DT deve essere un numero maggiore di 0: "},
-        BadInput{"StepZero",
-                 {"traiettoria", "float", "0"},
-                 "studio: DT deve essere un numero maggiore di 0: 0"},
-        BadInput{"StepNegative",
-                 {"scarto", "float", "-0.01", "1.92"},
-                 "studio: DT deve essere un numero maggiore di 0: -0.01"},
-        BadInput{"StepInfinite",
-                 {"traiettoria", "double", "inf"},
-                 "studio: DT deve essere un numero maggiore di 0: inf"},
-        BadInput{"StepNaN",
-                 {"fermo", "double", "nan"},
-                 "studio: DT deve essere un numero maggiore di 0: nan"},
-        BadInput{"StepBeyondFloat",
-                 {"traiettoria", "double", "1e39"},
-                 "studio: DT deve essere un numero maggiore di 0: 1e39"},
-        BadInput{"StepZeroInFloat",
-                 {"traiettoria", "double", "1e-50"},
-                 "studio: DT deve essere un numero maggiore di 0: 1e-50"},
-        BadInput{"DurationNotANumber",
-                 {"convergenza", "abc"},
-                 "studio: DURATA deve essere un numero maggiore di 0: abc"},
-        BadInput{"DurationZero",
-                 {"scarto", "double", "0.01", "0"},
-                 "studio: DURATA deve essere un numero maggiore di 0: 0"},
-        // Runs that would take more than a few seconds.
-        BadInput{"TableTooLong",
-                 {"traiettoria", "float", "1e-7"},
-                 "studio: DT troppo piccolo: la tabella avrebbe più di 2000000 righe: 1e-7"},
-        BadInput{"TooManySteps",
-                 {"scarto", "float", "1e-9", "1.92"},
-                 "studio: troppi passi: DURATA/DT deve essere al massimo 100000000: 1.92"},
-        BadInput{
-            "StallTooLong", {"fermo", "float", "1e-9"}, "studio: DT deve essere almeno 1e-7: 1e-9"},
-        BadInput{"StudyTooLong",
-                 {"convergenza", "1e9"},
-                 "studio: DURATA deve essere al massimo 10 s: 1e9"},
-        BadInput{"SpreadTooLong",
-                 {"dispersione", "1.92", "1000000", "1000100"},
-                 "studio: troppi passi: (N2 - N1 + 1)·N2 deve essere al massimo 33000000: 1000100"},
-        BadInput{"SumTooLong",
-                 {"somma", "float", "2147483648"},
-                 "studio: FINO deve essere un intero da 2 a 2147483647: 2147483648"},
-        BadInput{"SumBelowTwo",
-                 {"kahan", "float", "1"},
-                 "studio: FINO deve essere un intero da 2 a 2147483647: 1"},
-        BadInput{"DriftInTheWrongOrder",
-                 {"deriva", "7000", "3000"},
-                 "studio: N2 deve essere un intero da N1 a 2000000: 3000"},
-        BadInput{
-            "ExtraWord", {"convergenza", "1.92", "float"}, "studio: serve DURATA: convergenza"},
-        BadInput{"TimeTakesNoWord", {"tempo", "0.01"}, "studio: non prende argomenti: tempo"}),
-    [](const testing::TestParamInfo<BadInput> &c) { return c.param.name; });
+        Document{"Readme", SOURCE_DIR "/README.md", Format::Markdown},
+        Document{"Figures", SOURCE_DIR "/docs/figures.md", Format::Markdown},
+        Document{"Engineering", SOURCE_DIR "/docs/engineering.md", Format::Markdown},
+        Document{"ManualOfMarlet", SOURCE_DIR "/marlet/marlet.1.in", Format::ManualPage},
+        Document{"ManualOfDrelvo", SOURCE_DIR "/drelvo/drelvo.1.in", Format::ManualPage},
+        Document{"ManualOfTallix", SOURCE_DIR "/tallix/tallix.1.in", Format::ManualPage}),
+    testing::PrintToStringParamName());
 
 } // namespace

@@ -1,0 +1,250 @@
+// The studies of drelvo's fall, each printing its table or its line on standard output.
+#include "caduta.hpp"
+
+#include <cmath>
+#include <cstdio>
+
+// The run of one precision: R for time and acceleration, S for height and velocity.
+template <typename R, typename S> static void traiettoria(double dtDecimale)
+{
+    const R dt = static_cast<R>(dtDecimale);
+    Caduta<R, S> c;
+    const auto stampa = [&c] {
+        std::printf(" %f  %f  %f\n", static_cast<double>(c.t), static_cast<double>(c.y),
+                    static_cast<double>(c.v));
+    };
+    stampa();
+    while (c.y > 0) {
+        avanza(c, dt);
+        stampa();
+    }
+}
+
+void traiettoria(Precisione p, double dt)
+{
+    switch (p) {
+    case Precisione::Float:
+        return traiettoria<float, float>(dt);
+    case Precisione::Double:
+        return traiettoria<double, double>(dt);
+    case Precisione::Misto:
+        break;
+    }
+    traiettoria<float, double>(dt);
+}
+
+template <typename R, typename S>
+static bool atterra(double dtDecimale, long long righeMassime, Salita &salita)
+{
+    const R dt = static_cast<R>(dtDecimale);
+    Caduta<R, S> c;
+    salita = {};
+    long long righe = 1; // the start's
+    while (c.y > 0) {
+        if (righe == righeMassime)
+            return false;
+        const S prima = c.y;
+        avanza(c, dt);
+        ++righe;
+        if (salita.passo == 0 && c.y > prima)
+            salita = {righe - 1, static_cast<double>(prima), static_cast<double>(c.y),
+                      static_cast<double>(c.v)};
+        if (!std::isfinite(c.t) || !std::isfinite(c.y) || !std::isfinite(c.v))
+            return false;
+    }
+    return true;
+}
+
+bool atterra(Precisione p, double dt, long long righeMassime, Salita &salita)
+{
+    switch (p) {
+    case Precisione::Float:
+        return atterra<float, float>(dt, righeMassime, salita);
+    case Precisione::Double:
+        return atterra<double, double>(dt, righeMassime, salita);
+    case Precisione::Misto:
+        break;
+    }
+    return atterra<float, double>(dt, righeMassime, salita);
+}
+
+// The exact values are taken at the time that the steps span, passi*dt with dt as the precision
+// holds it, so that the time column's own rounding is left out.
+template <typename R, typename S> static Scarto scarto(double dtDecimale, long long passi)
+{
+    const R dt = static_cast<R>(dtDecimale);
+    Caduta<R, S> c;
+    for (long long i = 0; i < passi; ++i)
+        avanza(c, dt);
+    const double t = static_cast<double>(passi) * static_cast<double>(dt);
+    return {passi, 1000.0 * (static_cast<double>(c.y) - quotaEsatta(t)),
+            1000.0 * (static_cast<double>(c.v) - velocitaEsatta(t))};
+}
+
+Scarto scarto(Precisione p, double dt, long long passi)
+{
+    switch (p) {
+    case Precisione::Float:
+        return scarto<float, float>(dt, passi);
+    case Precisione::Double:
+        return scarto<double, double>(dt, passi);
+    case Precisione::Misto:
+        break;
+    }
+    return scarto<float, double>(dt, passi);
+}
+
+long long passiFino(double durata, double dt)
+{
+    return std::llround(durata / dt);
+}
+
+// The steps of the convergence study, from 0.02 s down to 1e-6 s, each dividing 1.92 s.
+constexpr double passiStudio[] = {passoStudioMassimo,
+                                  0.01,
+                                  0.005,
+                                  0.0025,
+                                  0.002,
+                                  0.001,
+                                  5e-4,
+                                  2e-4,
+                                  1e-4,
+                                  5e-5,
+                                  2e-5,
+                                  1e-5,
+                                  5e-6,
+                                  2e-6,
+                                  1e-6};
+
+// The columns are dt, the steps, then height (mm) and velocity (mm/s) in float, then in double.
+void convergenza(double durata)
+{
+    std::printf("# dt  passi  quota_float_mm  velocita_float_mm/s  quota_double_mm  "
+                "velocita_double_mm/s\n");
+    for (const double dt : passiStudio) {
+        const long long passi = passiFino(durata, dt);
+        const Scarto f = scarto(Precisione::Float, dt, passi);
+        const Scarto d = scarto(Precisione::Double, dt, passi);
+        std::printf("%g  %lld  %.3e  %.3e  %.3e  %.3e\n", dt, passi, f.quota, f.velocita, d.quota,
+                    d.velocita);
+    }
+}
+
+void rimedio(double durata)
+{
+    std::printf("# dt  passi  quota_float_mm  quota_misto_mm  quota_double_mm\n");
+    for (const double dt : passiStudio) {
+        const long long passi = passiFino(durata, dt);
+        std::printf("%g  %lld  %.3e  %.3e  %.3e\n", dt, passi,
+                    scarto(Precisione::Float, dt, passi).quota,
+                    scarto(Precisione::Misto, dt, passi).quota,
+                    scarto(Precisione::Double, dt, passi).quota);
+    }
+}
+
+template <typename R, typename S>
+static long long passiDaFermo(double dtDecimale, long long massimo)
+{
+    const R dt = static_cast<R>(dtDecimale);
+    Caduta<R, S> c;
+    for (long long i = 0; i < massimo; ++i) {
+        avanza(c, dt);
+        if (c.y != static_cast<S>(quota0<R>))
+            return i;
+    }
+    return -1;
+}
+
+long long passiDaFermo(Precisione p, double dt, long long massimo)
+{
+    switch (p) {
+    case Precisione::Float:
+        return passiDaFermo<float, float>(dt, massimo);
+    case Precisione::Double:
+        return passiDaFermo<double, double>(dt, massimo);
+    case Precisione::Misto:
+        break;
+    }
+    return passiDaFermo<float, double>(dt, massimo);
+}
+
+// The spacing of the floats around x, a normal float: 2^(e-23) in the binade [2^e, 2^(e+1)).
+static double spaziaturaIntorno(float x)
+{
+    return std::ldexp(1.0, std::ilogb(x) - 23);
+}
+
+// The random-walk estimate of the rounding in float after n steps of durata/n, in mm: every
+// rounding of y off by a fraction of its spacing s drawn evenly from -1/2 to 1/2, whose standard
+// deviation is s/sqrt(12), and every rounding of v as well, which moves the height by as much
+// times the time left; the variances add.
+static double passeggiata(double durata, long long n, double &daQuota, double &daVelocita)
+{
+    const float dt = static_cast<float>(durata / static_cast<double>(n));
+    Caduta<float> c;
+    double varianzaQuota = 0.0;
+    double varianzaVelocita = 0.0;
+    for (long long i = 1; i <= n; ++i) {
+        avanza(c, dt);
+        const double s = spaziaturaIntorno(c.y);
+        const double sv =
+            spaziaturaIntorno(c.v) * static_cast<double>(n - i) * static_cast<double>(dt);
+        varianzaQuota += s * s / 12.0;
+        varianzaVelocita += sv * sv / 12.0;
+    }
+    daQuota = 1000.0 * std::sqrt(varianzaQuota);
+    daVelocita = 1000.0 * std::sqrt(varianzaVelocita);
+    return 1000.0 * std::sqrt(varianzaQuota + varianzaVelocita);
+}
+
+// The height at `durata` in float, and in float with height and velocity in double, less the
+// height in double; their root mean square, their mean and their largest magnitude, in mm. The
+// step-size error is the same in all three and cancels: what is left is rounding.
+void dispersione(double durata, long long n1, long long n2)
+{
+    double somme[2][2] = {};
+    double massimi[2] = {};
+    long long doveMassimo[2] = {};
+    for (long long n = n1; n <= n2; ++n) {
+        const double dt = durata / static_cast<double>(n);
+        const double d = scarto(Precisione::Double, dt, n).quota;
+        const double scarti[2] = {scarto(Precisione::Float, dt, n).quota - d,
+                                  scarto(Precisione::Misto, dt, n).quota - d};
+        for (int i = 0; i < 2; ++i) {
+            somme[i][0] += scarti[i];
+            somme[i][1] += scarti[i] * scarti[i];
+            if (std::fabs(scarti[i]) > massimi[i]) {
+                massimi[i] = std::fabs(scarti[i]);
+                doveMassimo[i] = n;
+            }
+        }
+    }
+    const double conti = static_cast<double>(n2 - n1 + 1);
+    std::printf("dt = %g/n, n da %lld a %lld (dt da %.3g a %.3g s), quota a t = %g s:\n", durata,
+                n1, n2, durata / static_cast<double>(n2), durata / static_cast<double>(n1), durata);
+    const char *nomi[2] = {"float - double", "misto - double"};
+    for (int i = 0; i < 2; ++i)
+        std::printf("%s: rms %.4f mm, media %+.4f mm, massimo %.4f mm (n = %lld)\n", nomi[i],
+                    std::sqrt(somme[i][1] / conti), somme[i][0] / conti, massimi[i],
+                    doveMassimo[i]);
+    double daQuota = 0.0;
+    double daVelocita = 0.0;
+    const long long n = (n1 + n2) / 2;
+    const double atteso = passeggiata(durata, n, daQuota, daVelocita);
+    std::printf("passeggiata casuale a n = %lld: rms atteso %.4f mm (quota %.4f, velocità %.4f)\n",
+                n, atteso, daQuota, daVelocita);
+}
+
+// After each of drelvo's 193 steps, in millionths of a second, the unit of the sixth decimal that
+// %f prints.
+void colonnaTempo()
+{
+    std::printf("# passo  t  ritardo_1e-6_s\n");
+    float t = 0.0f;
+    constexpr float dt = 0.01f;
+    for (int n = 0; n <= 193; ++n) {
+        std::printf("%d  %.9f  %.4f\n", n, static_cast<double>(t),
+                    1e6 * ((static_cast<double>(n) / 100.0) - static_cast<double>(t)));
+        t = t + dt;
+    }
+}

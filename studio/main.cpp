@@ -1,0 +1,303 @@
+// studio: the lab bench of the lesson in docs/: drelvo's scheme at any step, in float, in double,
+// or in float with the height and the velocity kept in double, against the closed form; drelvo's
+// time column; and tallix's loop in float or double, forwards, backwards or compensated.
+#include "caduta.hpp"
+#include "somme.hpp"
+
+#include <cerrno>
+#include <cfloat>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+// What the command line gives, read strictly: a bad word ends the run with a message before
+// anything is printed.
+
+static void uso()
+{
+    std::fputs("uso: studio traiettoria float|double|misto DT\n"
+               "     studio scarto float|double|misto DT DURATA\n"
+               "     studio fermo float|double|misto DT\n"
+               "     studio convergenza DURATA\n"
+               "     studio rimedio DURATA\n"
+               "     studio dispersione DURATA N1 N2\n"
+               "     studio tempo\n"
+               "     studio somma|indietro|kahan float|double FINO\n"
+               "     studio somma float|double\n"
+               "     studio deriva N1 N2\n",
+               stderr);
+}
+
+// Reports a bad argument and the usage; returns the exit status.
+static int rifiuta(const char *messaggio, const char *parola)
+{
+    std::fprintf(stderr, "studio: %s: %s\n", messaggio, parola);
+    uso();
+    return EXIT_FAILURE;
+}
+
+static bool leggiPrecisione(const char *parola, bool ancheMisto, Precisione &p)
+{
+    if (std::strcmp(parola, "float") == 0)
+        p = Precisione::Float;
+    else if (std::strcmp(parola, "double") == 0)
+        p = Precisione::Double;
+    else if (ancheMisto && std::strcmp(parola, "misto") == 0)
+        p = Precisione::Misto;
+    else
+        return false;
+    return true;
+}
+
+// A time or a step: a decimal number, all of the word, above 0 and within the floats, so that a
+// float run takes it as a float above 0 as well.
+static bool leggiTempo(const char *parola, double &x)
+{
+    char *fine = nullptr;
+    errno = 0;
+    x = std::strtod(parola, &fine);
+    return fine != parola && *fine == '\0' && errno == 0 && x > 0.0 &&
+           x <= static_cast<double>(FLT_MAX) && static_cast<float>(x) > 0.0f;
+}
+
+// A whole number from `minimo` to `massimo`, all of the word.
+static bool leggiIntero(const char *parola, long long minimo, long long massimo, long long &n)
+{
+    char *fine = nullptr;
+    errno = 0;
+    n = std::strtoll(parola, &fine, 10);
+    return fine != parola && *fine == '\0' && errno == 0 && n >= minimo && n <= massimo;
+}
+
+// The limits that keep every run within a few seconds: the steps of one run of the scheme, the
+// rows of a table, the terms of a sum.
+constexpr long long passiMassimi = 100'000'000;
+constexpr long long righeMassime = 2'000'000;
+constexpr long long terminiMassimi = 2'147'483'647;
+
+// Each command reads the words after its name (`w`, as many as it takes: main has counted them),
+// runs, and returns the exit status; a bad word is refused before anything is printed.
+
+// The precision and the step that traiettoria, fermo and scarto take first; false, with `stato`
+// set, after a refusal.
+static bool leggiPrecisioneEPasso(const char *const *w, Precisione &p, double &dt, int &stato)
+{
+    if (!leggiPrecisione(w[0], true, p))
+        stato = rifiuta("precisione sconosciuta (float, double, misto)", w[0]);
+    else if (!leggiTempo(w[1], dt))
+        stato = rifiuta("DT deve essere un numero maggiore di 0", w[1]);
+    else
+        return true;
+    return false;
+}
+
+static int comandoTraiettoria(const char *const *w)
+{
+    Precisione p = Precisione::Float;
+    double dt = 0.0;
+    int stato = EXIT_FAILURE;
+    if (!leggiPrecisioneEPasso(w, p, dt, stato))
+        return stato;
+    // At a small step the body lands before t = 2 s, the stalled start included.
+    if (2.0 / dt > static_cast<double>(righeMassime))
+        return rifiuta("DT troppo piccolo: la tabella avrebbe più di 2000000 righe", w[1]);
+    // Above about a second the scheme may overshoot: the drag of the first estimate of the
+    // midpoint velocity outweighs gravity and the body is sent up, faster at every step, until
+    // the figures are infinite; whether it lands is told by running it.
+    Salita salita{};
+    if (!atterra(p, dt, righeMassime, salita)) {
+        char motivo[200];
+        std::snprintf(
+            motivo, sizeof motivo,
+            "a questo passo lo schema manda il corpo verso l'alto (al passo %lld la quota "
+            "sale da %g m a %g m, velocità %g m/s) e non arriva a terra",
+            salita.passo, salita.da, salita.a, salita.velocita);
+        return rifiuta(motivo, w[1]);
+    }
+    traiettoria(p, dt);
+    return EXIT_SUCCESS;
+}
+
+static int comandoFermo(const char *const *w)
+{
+    Precisione p = Precisione::Float;
+    double dt = 0.0;
+    int stato = EXIT_FAILURE;
+    if (!leggiPrecisioneEPasso(w, p, dt, stato))
+        return stato;
+    // In float the height stays for some 2^-21/(g*dt^2) steps: 6.2 million at 1e-7, as run.
+    if (dt < 1e-7)
+        return rifiuta("DT deve essere almeno 1e-7", w[1]);
+    const long long passi = passiDaFermo(p, dt, passiMassimi);
+    if (passi < 0)
+        return rifiuta("la quota resta 10 m per più di 100000000 passi", w[1]);
+    std::printf("%s, dt = %g: la quota resta 10 m per %lld passi, fino a t = %g s\n", nome(p), dt,
+                passi, static_cast<double>(passi) * dt);
+    return EXIT_SUCCESS;
+}
+
+static int comandoScarto(const char *const *w)
+{
+    Precisione p = Precisione::Float;
+    double dt = 0.0;
+    double durata = 0.0;
+    int stato = EXIT_FAILURE;
+    if (!leggiPrecisioneEPasso(w, p, dt, stato))
+        return stato;
+    if (!leggiTempo(w[2], durata))
+        return rifiuta("DURATA deve essere un numero maggiore di 0", w[2]);
+    if (durata < dt)
+        return rifiuta("DURATA deve essere almeno DT", w[2]);
+    if (durata / dt > static_cast<double>(passiMassimi))
+        return rifiuta("troppi passi: DURATA/DT deve essere al massimo 100000000", w[2]);
+    const Scarto s = scarto(p, dt, passiFino(durata, dt));
+    std::printf("%s, dt = %g, %lld passi: quota %.6f mm, velocità %.6f mm/s\n", nome(p), dt,
+                s.passi, s.quota, s.velocita);
+    return EXIT_SUCCESS;
+}
+
+// convergenza and rimedio: the study at DURATA, which must span the study's largest step; its
+// smallest step is 1e-6 s, 10^7 steps for each of its runs there at 10 s.
+template <void (*studia)(double)> static int comandoStudio(const char *const *w)
+{
+    double durata = 0.0;
+    if (!leggiTempo(w[0], durata))
+        return rifiuta("DURATA deve essere un numero maggiore di 0", w[0]);
+    if (durata < passoStudioMassimo)
+        return rifiuta("DURATA deve essere almeno 0.02 s, il passo più grande dello studio", w[0]);
+    if (durata > 10.0)
+        return rifiuta("DURATA deve essere al massimo 10 s", w[0]);
+    studia(durata);
+    return EXIT_SUCCESS;
+}
+
+static int comandoDispersione(const char *const *w)
+{
+    double durata = 0.0;
+    long long n1 = 0;
+    long long n2 = 0;
+    if (!leggiTempo(w[0], durata))
+        return rifiuta("DURATA deve essere un numero maggiore di 0", w[0]);
+    if (!leggiIntero(w[1], 1, passiMassimi, n1))
+        return rifiuta("N1 deve essere un intero da 1 a 100000000", w[1]);
+    if (!leggiIntero(w[2], n1, passiMassimi, n2))
+        return rifiuta("N2 deve essere un intero da N1 a 100000000", w[2]);
+    // Three runs of about n2 steps for each n.
+    if ((n2 - n1 + 1) * n2 > passiMassimi / 3)
+        return rifiuta("troppi passi: (N2 - N1 + 1)·N2 deve essere al massimo 33333333", w[2]);
+    dispersione(durata, n1, n2);
+    return EXIT_SUCCESS;
+}
+
+static int comandoTempo(const char *const * /*w*/)
+{
+    colonnaTempo();
+    return EXIT_SUCCESS;
+}
+
+// somma, indietro and kahan: a precision and the last k; somma may go without it, to the term
+// that leaves the sum as it was, and is the one given a single word.
+template <void (*somma)(Precisione, long long)> static int comandoSomma(const char *const *w)
+{
+    Precisione p = Precisione::Float;
+    long long fino = 0;
+    if (!leggiPrecisione(w[0], false, p))
+        return rifiuta("precisione sconosciuta (float, double)", w[0]);
+    if (w[1] != nullptr && !leggiIntero(w[1], 2, terminiMassimi, fino))
+        return rifiuta("FINO deve essere un intero da 2 a 2147483647", w[1]);
+    somma(p, fino);
+    return EXIT_SUCCESS;
+}
+
+static int comandoDeriva(const char *const *w)
+{
+    long long n1 = 0;
+    long long n2 = 0;
+    if (!leggiIntero(w[0], 2, righeMassime, n1))
+        return rifiuta("N1 deve essere un intero da 2 a 2000000", w[0]);
+    if (!leggiIntero(w[1], n1, righeMassime, n2))
+        return rifiuta("N2 deve essere un intero da N1 a 2000000", w[1]);
+    deriva(n1, n2);
+    return EXIT_SUCCESS;
+}
+
+// A command: its word, how many words it takes after it (from `minime` to `massime`), what it
+// says when some are missing, and what runs it.
+struct Comando {
+    const char *parola;
+    int minime;
+    int massime;
+    const char *servono;
+    int (*esegui)(const char *const *w);
+};
+
+// Writes what is still buffered, closes standard output and reports a failure with its reason:
+// a full disk, a closed descriptor, or a failure that the file system reports only at close (NFS,
+// a disk quota). A write that failed earlier leaves only stdio's error flag, its reason gone.
+// Returns the exit status.
+static int chiudiStdout()
+{
+    bool fallita = false;
+    int motivo = 0;
+    if (std::fflush(stdout) != 0) {
+        fallita = true;
+        motivo = errno;
+    } else if (std::ferror(stdout) != 0) {
+        fallita = true;
+    }
+    if (std::fclose(stdout) != 0 && !fallita) {
+        fallita = true;
+        motivo = errno;
+    }
+    if (!fallita)
+        return EXIT_SUCCESS;
+    if (motivo != 0)
+        std::fprintf(stderr, "studio: errore di scrittura sullo standard output: %s\n",
+                     std::strerror(motivo));
+    else
+        std::fputs("studio: errore di scrittura sullo standard output\n", stderr);
+    return EXIT_FAILURE;
+}
+
+static const Comando comandi[] = {
+    {"traiettoria", 2, 2, "servono la precisione e DT", comandoTraiettoria},
+    {"fermo", 2, 2, "servono la precisione e DT", comandoFermo},
+    {"scarto", 3, 3, "servono la precisione, DT e DURATA", comandoScarto},
+    {"convergenza", 1, 1, "serve DURATA", comandoStudio<convergenza>},
+    {"rimedio", 1, 1, "serve DURATA", comandoStudio<rimedio>},
+    {"dispersione", 3, 3, "servono DURATA, N1 e N2", comandoDispersione},
+    {"tempo", 0, 0, "", comandoTempo},
+    {"somma", 1, 2, "servono la precisione e FINO", comandoSomma<sommaAvanti>},
+    {"indietro", 2, 2, "servono la precisione e FINO", comandoSomma<sommaIndietro>},
+    {"kahan", 2, 2, "servono la precisione e FINO", comandoSomma<sommaCompensata>},
+    {"deriva", 2, 2, "servono N1 e N2", comandoDeriva},
+};
+
+int main(int argc, char *argv[])
+{
+    // A file-size limit fails the write with EFBIG, reported as a full disk is, instead of ending
+    // the run silently.
+    std::signal(SIGXFSZ, SIG_IGN);
+    if (argc < 2) {
+        uso();
+        return EXIT_FAILURE;
+    }
+    const Comando *trovato = nullptr;
+    for (const Comando &c : comandi) {
+        if (std::strcmp(argv[1], c.parola) == 0)
+            trovato = &c;
+    }
+    if (trovato == nullptr)
+        return rifiuta("comando sconosciuto", argv[1]);
+    const int parole = argc - 2;
+    if (parole < trovato->minime)
+        return rifiuta(trovato->servono, trovato->parola);
+    if (parole > trovato->massime)
+        return rifiuta("parola in più", argv[2 + trovato->massime]);
+    // argv[argc] is a null pointer: a word that was not given reads as one.
+    const int stato = trovato->esegui(argv + 2);
+    if (stato != EXIT_SUCCESS)
+        return stato;
+    return chiudiStdout();
+}

@@ -1,0 +1,116 @@
+// tallix's sums in float or double, each printed beside the exact value and its difference in u.
+#include "somme.hpp"
+
+#include <cstdio>
+#include <limits>
+#include <type_traits>
+
+// tallix's term 1/((1-j)*j) with its sign, in the precision R, from the exact 64-bit product.
+template <typename R> static R termineConSegno(long long j)
+{
+    return static_cast<R>(1) / static_cast<R>((1 - j) * j);
+}
+
+// The units u of a sum in [0.5, 1): half the precision's epsilon, 2^-24 for float and 2^-53 for
+// double.
+template <typename R> static double unita()
+{
+    return static_cast<double>(std::numeric_limits<R>::epsilon()) / 2.0;
+}
+
+// A sum of tallix's terms from 2 to `ultimo`, its exact value -(1 - 1/ultimo), their difference
+// in u, and the sum as tallix's %f prints it.
+template <typename R> static void stampaSomma(const char *come, long long ultimo, R s)
+{
+    const double esatta = -(1.0 - (1.0 / static_cast<double>(ultimo)));
+    const double differenza = static_cast<double>(s) - esatta;
+    std::printf("somma %s: %.14f\n", come, static_cast<double>(s));
+    std::printf("esatta, -(1 - 1/%lld): %.14f\n", ultimo, esatta);
+    std::printf("differenza: %.3e = %.1f u\n", differenza, differenza / unita<R>());
+    std::printf("con %%f: %f\n", static_cast<double>(s));
+}
+
+// tallix's plain loop from k = 2, term by term.
+template <typename R> static void sommaAvanti(long long fino)
+{
+    R s = 0;
+    long long j = 2;
+    for (;; ++j) {
+        const R nuova = s + termineConSegno<R>(j);
+        if (fino > 0 ? j > fino : nuova == s)
+            break;
+        s = nuova;
+    }
+    const long long ultimo = j - 1;
+    if (fino == 0)
+        std::printf("%s: il termine di k = %lld lascia la somma com'era\n",
+                    std::is_same_v<R, float> ? "float" : "double", j);
+    char come[64];
+    std::snprintf(come, sizeof come, "da 2 a %lld", ultimo);
+    stampaSomma(come, ultimo, s);
+}
+
+void sommaAvanti(Precisione p, long long fino)
+{
+    if (p == Precisione::Float)
+        sommaAvanti<float>(fino);
+    else
+        sommaAvanti<double>(fino);
+}
+
+// The smallest terms first, while the sum is still small.
+template <typename R> static void sommaIndietro(long long fino)
+{
+    R s = 0;
+    for (long long j = fino; j >= 2; --j)
+        s = s + termineConSegno<R>(j);
+    char come[64];
+    std::snprintf(come, sizeof come, "da %lld a 2", fino);
+    stampaSomma(come, fino, s);
+}
+
+void sommaIndietro(Precisione p, long long fino)
+{
+    if (p == Precisione::Float)
+        sommaIndietro<float>(fino);
+    else
+        sommaIndietro<double>(fino);
+}
+
+// c carries what each addition lost, recovered exactly as (nuova - s) - y, and gives it back to
+// the next term.
+template <typename R> static void sommaCompensata(long long fino)
+{
+    R s = 0;
+    R c = 0;
+    for (long long j = 2; j <= fino; ++j) {
+        const R y = termineConSegno<R>(j) - c;
+        const R nuova = s + y;
+        c = (nuova - s) - y;
+        s = nuova;
+    }
+    char come[64];
+    std::snprintf(come, sizeof come, "compensata da 2 a %lld", fino);
+    stampaSomma(come, fino, s);
+}
+
+void sommaCompensata(Precisione p, long long fino)
+{
+    if (p == Precisione::Float)
+        sommaCompensata<float>(fino);
+    else
+        sommaCompensata<double>(fino);
+}
+
+void deriva(long long n1, long long n2)
+{
+    std::printf("# N  differenza_u\n");
+    float s = 0.0f;
+    for (long long j = 2; j <= n2; ++j) {
+        s = s + termineConSegno<float>(j);
+        if (j >= n1) {
+            const double esatta = -(1.0 - (1.0 / static_cast<double>(j)));
+            std::printf("%lld  %.3f\n", j, (static_cast<double>(s) - esatta) / unita<float>());
+        }
+    }
+}

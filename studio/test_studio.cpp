@@ -1,0 +1,566 @@
+// studio's commands against what they must print, its refusals at each bound, and its closing.
+#include "run_program.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <string>
+#include <sys/resource.h>
+#include <vector>
+
+namespace
+{
+
+// The study's figures are drelvo's only if its scheme is drelvo's: in float at drelvo's step it
+// prints drelvo's table, byte for byte.
+TEST(Studio, InFloatAtDrelvosStepPrintsDrelvosTable)
+{
+    const std::string expected = readFile(DRELVO_EXPECTED);
+    const std::string header = "velocità limite: 7.000000 m/s\n\n";
+    ASSERT_EQ(expected.substr(0, header.size()), header);
+    const RunResult r = runProgram(STUDIO_PATH, {"traiettoria", "float", "0.01"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, expected.substr(header.size()));
+}
+
+// The time column is drelvo's: each t, printed as drelvo prints it, is drelvo's time of that row,
+// and the delay beside it is the exact hundredth less t, in millionths of a second.
+TEST(Studio, TimeColumnIsDrelvosWithItsDelay)
+{
+    const std::vector<std::string> table = linesOf(readFile(DRELVO_EXPECTED));
+    const RunResult r = runProgram(STUDIO_PATH, {"tempo"});
+    EXPECT_EQ(r.status, 0);
+    const std::vector<std::string> lines = linesOf(r.out);
+    ASSERT_EQ(lines.size(), 195U); // a heading, then steps 0 to 193
+    EXPECT_EQ(lines[0], "# passo  t  ritardo_1e-6_s");
+    for (int n = 0; n <= 193; ++n) {
+        int passo = -1;
+        double t = -1.0;
+        double ritardo = -1.0;
+        const std::string &line = lines[static_cast<std::size_t>(n) + 1];
+        ASSERT_EQ(std::sscanf(line.c_str(), "%d %lf %lf", &passo, &t, &ritardo), 3) << line;
+        EXPECT_EQ(passo, n);
+        char asDrelvo[32];
+        std::snprintf(asDrelvo, sizeof asDrelvo, " %f  ", t);
+        const std::string &row = table[static_cast<std::size_t>(n) + 2]; // after the header
+        EXPECT_EQ(row.substr(0, row.find("  ", 1) + 2), asDrelvo) << line;
+        EXPECT_NEAR(ritardo, 1e6 * ((n / 100.0) - t), 0.6e-3) << line;
+    }
+}
+
+// A command and all it prints on standard output.
+struct Printed {
+    const char *name;
+    std::vector<std::string> args;
+    std::string out;
+    friend void PrintTo(const Printed &p, std::ostream *os)
+    {
+        *os << p.name;
+    }
+};
+
+class StudioPrints : public testing::TestWithParam<Printed>
+{
+};
+
+TEST_P(StudioPrints, AllOfIt)
+{
+    const RunResult r = runProgram(STUDIO_PATH, GetParam().args);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, GetParam().out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, StudioPrints,
+    testing::Values(
+        Printed{"TrajectoryInDoubleAtATenth",
+                {"traiettoria", "double", "0.1"},
+                R"( 0.000000  10.000000  0.000000
+ 0.100000  9.951240  -0.975198
+ 0.200000  9.806860  -1.912402
+ 0.300000  9.572289  -2.779019
+ 0.400000  9.255706  -3.552638
+ 0.500000  8.866962  -4.222253
+ 0.600000  8.416503  -4.786917
+ 0.700000  7.914509  -5.252971
+ 0.800000  7.370308  -5.631048
+ 0.900000  6.792076  -5.933580
+ 1.000000  6.186744  -6.173073
+ 1.100000  5.560036  -6.361081
+ 1.200000  4.916596  -6.507719
+ 1.300000  4.260134  -6.621518
+ 1.400000  3.593584  -6.709493
+ 1.500000  2.919244  -6.777303
+ 1.600000  2.238906  -6.829452
+ 1.700000  1.553959  -6.869487
+ 1.800000  0.865476  -6.900181
+ 1.900000  0.174282  -6.923691
+ 2.000000  -0.518986  -6.941683
+)"},
+        Printed{"TrajectoryMixedAtATenth",
+                {"traiettoria", "misto", "0.1"},
+                R"( 0.000000  10.000000  0.000000
+ 0.100000  9.951240  -0.975198
+ 0.200000  9.806860  -1.912403
+ 0.300000  9.572289  -2.779019
+ 0.400000  9.255706  -3.552638
+ 0.500000  8.866962  -4.222253
+ 0.600000  8.416503  -4.786917
+ 0.700000  7.914509  -5.252971
+ 0.800000  7.370308  -5.631048
+ 0.900000  6.792076  -5.933580
+ 1.000000  6.186744  -6.173073
+ 1.100000  5.560036  -6.361081
+ 1.200000  4.916596  -6.507719
+ 1.300000  4.260134  -6.621518
+ 1.400000  3.593584  -6.709493
+ 1.500000  2.919244  -6.777303
+ 1.600000  2.238906  -6.829452
+ 1.700000  1.553959  -6.869487
+ 1.800000  0.865476  -6.900182
+ 1.900000  0.174282  -6.923691
+ 2.000000  -0.518987  -6.941683
+)"},
+        Printed{"TrajectoryThatRisesAndLands",
+                {"traiettoria", "float", "1.1"},
+                R"( 0.000000  10.000000  0.000000
+ 1.100000  7.586304  -4.388538
+ 2.200000  2.073246  -5.635203
+ 3.300000  -5.314996  -7.797965
+)"},
+        Printed{"DeviationInFloat",
+                {"scarto", "float", "0.01", "1.92"},
+                R"(float, dt = 0.01, 192 passi: quota 0.326112 mm, velocità 0.070573 mm/s
+)"},
+        Printed{"DeviationInDouble",
+                {"scarto", "double", "0.01", "1.92"},
+                R"(double, dt = 0.01, 192 passi: quota 0.323648 mm, velocità 0.069977 mm/s
+)"},
+        Printed{"DeviationMixed",
+                {"scarto", "misto", "1e-4", "1.92"},
+                R"(misto, dt = 0.0001, 19200 passi: quota -0.000119 mm, velocità -0.000133 mm/s
+)"},
+        Printed{"DeviationOfOneStep",
+                {"scarto", "double", "0.01", "0.01"},
+                R"(double, dt = 0.01, 1 passi: quota 0.000008 mm, velocità -0.001600 mm/s
+)"},
+        Printed{"StallInFloat",
+                {"fermo", "float", "1e-5"},
+                R"(float, dt = 1e-05: la quota resta 10 m per 487 passi, fino a t = 0.00487 s
+)"},
+        Printed{"StallInFloatAtAMicrosecond",
+                {"fermo", "float", "1e-6"},
+                R"(float, dt = 1e-06: la quota resta 10 m per 48740 passi, fino a t = 0.04874 s
+)"},
+        Printed{"NoStallMixed",
+                {"fermo", "misto", "1e-6"},
+                R"(misto, dt = 1e-06: la quota resta 10 m per 0 passi, fino a t = 0 s
+)"},
+        Printed{"NoStallInDouble",
+                {"fermo", "double", "1e-6"},
+                R"(double, dt = 1e-06: la quota resta 10 m per 0 passi, fino a t = 0 s
+)"},
+        Printed{
+            "Convergence",
+            {"convergenza", "1.92"},
+            R"(# dt  passi  quota_float_mm  velocita_float_mm/s  quota_double_mm  velocita_double_mm/s
+0.02  96  1.296e+00  2.832e-01  1.299e+00  2.835e-01
+0.01  192  3.261e-01  7.057e-02  3.236e-01  6.998e-02
+0.005  384  8.570e-02  1.764e-02  8.078e-02  1.738e-02
+0.0025  768  2.341e-02  4.769e-03  2.018e-02  4.331e-03
+0.002  960  1.483e-02  3.363e-03  1.291e-02  2.770e-03
+0.001  1920  9.258e-03  1.455e-03  3.227e-03  6.917e-04
+0.0005  3840  -3.293e-04  -1.406e-03  8.065e-04  1.728e-04
+0.0002  9600  -1.882e-02  -1.431e-03  1.290e-04  2.764e-05
+0.0001  19200  -7.634e-03  9.535e-04  3.226e-05  6.909e-06
+5e-05  38400  -2.158e-03  1.335e-02  8.064e-06  1.727e-06
+2e-05  96000  -2.396e-02  -3.052e-02  1.290e-06  2.763e-07
+1e-05  192000  2.759e-01  2.379e-01  3.226e-07  6.914e-08
+5e-06  384000  -1.752e-01  1.287e+00  8.043e-08  1.728e-08
+2e-06  960000  2.458e+00  3.572e+00  1.289e-08  2.923e-09
+1e-06  1920000  1.504e+01  2.120e+01  3.042e-09  8.358e-10
+)"},
+        Printed{
+            "ConvergenceOverTheLargestStep",
+            {"convergenza", "0.02"},
+            R"(# dt  passi  quota_float_mm  velocita_float_mm/s  quota_double_mm  velocita_double_mm/s
+0.02  1  -5.686e-05  -1.277e-02  1.281e-04  -1.279e-02
+0.01  2  -5.686e-05  -3.193e-03  3.205e-05  -3.190e-03
+0.005  4  8.968e-04  -7.939e-04  8.015e-06  -7.963e-04
+0.0025  8  -5.686e-05  -2.128e-04  2.004e-06  -1.990e-04
+0.002  10  -5.659e-05  -1.246e-04  1.283e-06  -1.273e-04
+0.001  20  -5.659e-05  -3.516e-05  3.208e-07  -3.182e-05
+0.0005  40  -5.659e-05  -3.516e-05  8.019e-08  -7.954e-06
+0.0002  100  8.968e-04  4.000e-05  1.283e-08  -1.273e-06
+0.0001  200  1.850e-03  4.000e-05  3.213e-09  -3.181e-07
+5e-05  400  -5.687e-05  -4.707e-06  8.082e-10  -7.953e-08
+2e-05  1000  1.850e-03  2.510e-05  1.350e-10  -1.273e-08
+1e-05  2000  1.850e-03  -4.707e-06  3.197e-11  -3.181e-09
+5e-06  4000  8.968e-04  -2.282e-04  -1.066e-11  -7.949e-10
+2e-06  10000  1.960e+00  -4.324e-04  2.132e-11  -1.270e-10
+1e-06  20000  1.960e+00  3.602e-02  3.730e-11  -3.195e-11
+)"},
+        Printed{"Remedy",
+                {"rimedio", "1.92"},
+                R"(# dt  passi  quota_float_mm  quota_misto_mm  quota_double_mm
+0.02  96  1.296e+00  1.299e+00  1.299e+00
+0.01  192  3.261e-01  3.235e-01  3.236e-01
+0.005  384  8.570e-02  8.064e-02  8.078e-02
+0.0025  768  2.341e-02  2.001e-02  2.018e-02
+0.002  960  1.483e-02  1.277e-02  1.291e-02
+0.001  1920  9.258e-03  3.075e-03  3.227e-03
+0.0005  3840  -3.293e-04  6.548e-04  8.065e-04
+0.0002  9600  -1.882e-02  -1.933e-05  1.290e-04
+0.0001  19200  -7.634e-03  -1.189e-04  3.226e-05
+5e-05  38400  -2.158e-03  -1.428e-04  8.064e-06
+2e-05  96000  -2.396e-02  -1.490e-04  1.290e-06
+1e-05  192000  2.759e-01  -1.503e-04  3.226e-07
+5e-06  384000  -1.752e-01  -1.501e-04  8.043e-08
+2e-06  960000  2.458e+00  -1.504e-04  1.289e-08
+1e-06  1920000  1.504e+01  -1.502e-04  3.042e-09
+)"},
+        Printed{"Spread",
+                {"dispersione", "1.92", "1800", "1840"},
+                R"(dt = 1.92/n, n da 1800 a 1840 (dt da 0.00104 a 0.00107 s), quota a t = 1.92 s:
+float - double: rms 0.0078 mm, media -0.0001 mm, massimo 0.0175 mm (n = 1837)
+misto - double: rms 0.0002 mm, media -0.0002 mm, massimo 0.0002 mm (n = 1813)
+passeggiata casuale a n = 1820: rms atteso 0.0092 mm (quota 0.0079, velocità 0.0047)
+)"},
+        Printed{"SpreadOfOneStep",
+                {"dispersione", "1.92", "7", "7"},
+                R"(dt = 1.92/n, n da 7 a 7 (dt da 0.274 a 0.274 s), quota a t = 1.92 s:
+float - double: rms 0.0001 mm, media +0.0001 mm, massimo 0.0001 mm (n = 7)
+misto - double: rms 0.0001 mm, media -0.0001 mm, massimo 0.0001 mm (n = 7)
+passeggiata casuale a n = 7: rms atteso 0.0005 mm (quota 0.0004, velocità 0.0003)
+)"},
+        Printed{"FloatSumStops",
+                {"somma", "float"},
+                R"(float: il termine di k = 5794 lascia la somma com'era
+somma da 2 a 5793: -0.99985271692276
+esatta, -(1 - 1/5793): -0.99982737786984
+differenza: -2.534e-05 = -425.1 u
+con %f: -0.999853
+)"},
+        Printed{"DoubleSumStops",
+                {"somma", "double"},
+                R"(double: il termine di k = 134217729 lascia la somma com'era
+somma da 2 a 134217728: -0.99999999362640
+esatta, -(1 - 1/134217728): -0.99999999254942
+differenza: -1.077e-09 = -9700617.0 u
+con %f: -1.000000
+)"},
+        Printed{"FloatSumTo",
+                {"somma", "float", "4096"},
+                R"(somma da 2 a 4096: -0.99975156784058
+esatta, -(1 - 1/4096): -0.99975585937500
+differenza: 4.292e-06 = 72.0 u
+con %f: -0.999752
+)"},
+        Printed{"DoubleSumTo",
+                {"somma", "double", "10000"},
+                R"(somma da 2 a 10000: -0.99990000000000
+esatta, -(1 - 1/10000): -0.99990000000000
+differenza: -6.661e-16 = -6.0 u
+con %f: -0.999900
+)"},
+        Printed{"FloatSumOfOneTerm",
+                {"somma", "float", "2"},
+                R"(somma da 2 a 2: -0.50000000000000
+esatta, -(1 - 1/2): -0.50000000000000
+differenza: 0.000e+00 = 0.0 u
+con %f: -0.500000
+)"},
+        Printed{"Backwards",
+                {"indietro", "float", "10000"},
+                R"(somma da 10000 a 2: -0.99989998340607
+esatta, -(1 - 1/10000): -0.99990000000000
+differenza: 1.659e-08 = 0.3 u
+con %f: -0.999900
+)"},
+        Printed{"BackwardsInDouble",
+                {"indietro", "double", "10000"},
+                R"(somma da 10000 a 2: -0.99990000000000
+esatta, -(1 - 1/10000): -0.99990000000000
+differenza: 1.110e-16 = 1.0 u
+con %f: -0.999900
+)"},
+        Printed{"Compensated",
+                {"kahan", "float", "10000"},
+                R"(somma compensata da 2 a 10000: -0.99989998340607
+esatta, -(1 - 1/10000): -0.99990000000000
+differenza: 1.659e-08 = 0.3 u
+con %f: -0.999900
+)"},
+        Printed{"CompensatedInDouble",
+                {"kahan", "double", "10000"},
+                R"(somma compensata da 2 a 10000: -0.99990000000000
+esatta, -(1 - 1/10000): -0.99990000000000
+differenza: 0.000e+00 = 0.0 u
+con %f: -0.999900
+)"},
+        Printed{"Drift",
+                {"deriva", "5792", "5800"},
+                R"(# N  differenza_u
+5792  -424.619
+5793  -425.119
+5794  -424.619
+5795  -424.119
+5796  -423.620
+5797  -423.120
+5798  -422.621
+5799  -422.122
+5800  -421.623
+)"},
+        Printed{"DriftOfOneSum",
+                {"deriva", "2", "2"},
+                R"(# N  differenza_u
+2  0.000
+)"}),
+    testing::PrintToStringParamName());
+
+// What studio says of its own use, after any refusal.
+const std::string usage = "uso: studio traiettoria float|double|misto DT\n"
+                          "     studio scarto float|double|misto DT DURATA\n"
+                          "     studio fermo float|double|misto DT\n"
+                          "     studio convergenza DURATA\n"
+                          "     studio rimedio DURATA\n"
+                          "     studio dispersione DURATA N1 N2\n"
+                          "     studio tempo\n"
+                          "     studio somma|indietro|kahan float|double FINO\n"
+                          "     studio somma float|double\n"
+                          "     studio deriva N1 N2\n";
+
+// The lab program refuses what it cannot run: a word it does not know, one too many or too few,
+// a number that is not one or lies past a bound, a step at which the body never lands. It says
+// why on standard error, then its use, prints nothing on standard output, and exits 1, at once.
+struct Refused {
+    const char *name;
+    std::vector<std::string> args;
+    std::string reason; // the first line of standard error; "" for the usage alone
+    friend void PrintTo(const Refused &b, std::ostream *os)
+    {
+        *os << b.name;
+    }
+};
+
+class StudioRefuses : public testing::TestWithParam<Refused>
+{
+};
+
+TEST_P(StudioRefuses, WithAReasonAndNothingOnStandardOutput)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const RunResult r = runProgram(STUDIO_PATH, GetParam().args);
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    const std::string &reason = GetParam().reason;
+    EXPECT_EQ(r.err, reason.empty() ? usage : "studio: " + reason + "\n" + usage);
+    EXPECT_LT(elapsed, std::chrono::seconds(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, StudioRefuses,
+    testing::Values(
+        Refused{"NoCommand", {}, ""},
+        Refused{"UnknownCommand", {"volo", "float", "0.01"}, "comando sconosciuto: volo"},
+        // The command is read first: a precision in its place is no command.
+        Refused{"PrecisionFirst", {"float", "traiettoria", "0.01"}, "comando sconosciuto: float"},
+        Refused{"UnknownPrecision",
+                {"traiettoria", "quad", "0.01"},
+                "precisione sconosciuta (float, double, misto): quad"},
+        Refused{"NoMixedSum",
+                {"somma", "misto", "10"},
+                "precisione sconosciuta (float, double): misto"},
+        // Too few words, and one too many, for each count of words a command takes.
+        Refused{"TrajectoryWithoutStep",
+                {"traiettoria", "float"},
+                "servono la precisione e DT: traiettoria"},
+        Refused{"TrajectoryWithAWordMore",
+                {"traiettoria", "float", "0.01", "1.92"},
+                "parola in più: 1.92"},
+        Refused{"StallWithoutStep", {"fermo", "float"}, "servono la precisione e DT: fermo"},
+        Refused{"StallWithAWordMore", {"fermo", "float", "1e-5", "x"}, "parola in più: x"},
+        Refused{"DeviationWithoutDuration",
+                {"scarto", "float", "0.01"},
+                "servono la precisione, DT e DURATA: scarto"},
+        Refused{
+            "DeviationWithAWordMore", {"scarto", "float", "0.01", "1.92", "1"}, "parola in più: 1"},
+        Refused{"StudyWithoutDuration", {"convergenza"}, "serve DURATA: convergenza"},
+        Refused{"StudyWithAWordMore", {"rimedio", "1.92", "float"}, "parola in più: float"},
+        Refused{"SpreadWithoutN2",
+                {"dispersione", "1.92", "1800"},
+                "servono DURATA, N1 e N2: dispersione"},
+        Refused{"SpreadWithAWordMore", {"dispersione", "1.92", "1", "2", "3"}, "parola in più: 3"},
+        Refused{"TimeTakesNoWord", {"tempo", "0.01"}, "parola in più: 0.01"},
+        Refused{"SumWithoutPrecision", {"somma"}, "servono la precisione e FINO: somma"},
+        Refused{"SumWithAWordMore", {"somma", "float", "10", "20"}, "parola in più: 20"},
+        Refused{
+            "BackwardsWithoutEnd", {"indietro", "float"}, "servono la precisione e FINO: indietro"},
+        Refused{"CompensatedWithoutEnd", {"kahan", "float"}, "servono la precisione e FINO: kahan"},
+        Refused{"DriftWithoutN2", {"deriva", "5792"}, "servono N1 e N2: deriva"},
+        Refused{"DriftWithAWordMore", {"deriva", "5792", "5795", "5796"}, "parola in più: 5796"},
+        // Words that are no number.
+        Refused{"StepNotANumber",
+                {"traiettoria", "float", "abc"},
+                "DT deve essere un numero maggiore di 0: abc"},
+        Refused{"StepWithTrailingLetters",
+                {"traiettoria", "float", "0.01s"},
+                "DT deve essere un numero maggiore di 0: 0.01s"},
+        Refused{
+            "StepEmpty", {"scarto", "float", "", "1"}, "DT deve essere un numero maggiore di 0: "},
+        Refused{"StepInfinite",
+                {"traiettoria", "double", "inf"},
+                "DT deve essere un numero maggiore di 0: inf"},
+        Refused{
+            "StepNaN", {"fermo", "double", "nan"}, "DT deve essere un numero maggiore di 0: nan"},
+        Refused{"DurationNotANumber",
+                {"convergenza", "abc"},
+                "DURATA deve essere un numero maggiore di 0: abc"},
+        Refused{"SpreadDurationNotANumber",
+                {"dispersione", "x", "1", "2"},
+                "DURATA deve essere un numero maggiore di 0: x"},
+        Refused{"EndNotANumber",
+                {"indietro", "float", "1e3"},
+                "FINO deve essere un intero da 2 a 2147483647: 1e3"},
+        Refused{"N1NotANumber",
+                {"deriva", "abc", "10"},
+                "N1 deve essere un intero da 2 a 2000000: abc"},
+        // The first value refused past each bound; StudioAccepts holds the last one accepted.
+        Refused{
+            "StepZero", {"traiettoria", "float", "0"}, "DT deve essere un numero maggiore di 0: 0"},
+        Refused{"StepNegative",
+                {"scarto", "float", "-0.01", "1.92"},
+                "DT deve essere un numero maggiore di 0: -0.01"},
+        // 2^-150 lies half-way between 0 and the least float, and rounds to 0.
+        Refused{"StepZeroInFloat",
+                {"scarto", "double", "7.006492321624085e-46", "1e-45"},
+                "DT deve essere un numero maggiore di 0: 7.006492321624085e-46"},
+        // The double after the largest float.
+        Refused{"StepBeyondFloat",
+                {"scarto", "double", "3.4028234663852889e38", "3.4028234663852889e38"},
+                "DT deve essere un numero maggiore di 0: 3.4028234663852889e38"},
+        Refused{"TableTooLong",
+                {"traiettoria", "float", "9.999999999999997e-7"},
+                "DT troppo piccolo: la tabella avrebbe più di 2000000 righe: 9.999999999999997e-7"},
+        // Above about a second the scheme sends the body up, and it never lands.
+        Refused{"StepThatSendsTheBodyUp",
+                {"traiettoria", "float", "1.5"},
+                "a questo passo lo schema manda il corpo verso l'alto (al passo 1 la quota sale da "
+                "10 m a 11.1301 m, velocità 1.50675 m/s) e non arriva a terra: 1.5"},
+        Refused{"StepThatSendsTheBodyUpLater",
+                {"traiettoria", "misto", "1.2"},
+                "a questo passo lo schema manda il corpo verso l'alto (al passo 3 la quota sale da "
+                "0.595747 m a 1.73207 m, velocità 10.6433 m/s) e non arriva a terra: 1.2"},
+        Refused{"StepThatSendsTheBodyUpInDouble",
+                {"traiettoria", "double", "2"},
+                "a questo passo lo schema manda il corpo verso l'alto (al passo 1 la quota sale da "
+                "10 m a 28.816 m, velocità 18.816 m/s) e non arriva a terra: 2"},
+        Refused{"StallStepTooSmall",
+                {"fermo", "float", "9.999999999999998e-8"},
+                "DT deve essere almeno 1e-7: 9.999999999999998e-8"},
+        Refused{"DurationZero",
+                {"scarto", "double", "0.01", "0"},
+                "DURATA deve essere un numero maggiore di 0: 0"},
+        Refused{"DurationShorterThanTheStep",
+                {"scarto", "float", "0.01", "0.009999999999999998"},
+                "DURATA deve essere almeno DT: 0.009999999999999998"},
+        Refused{"TooManySteps",
+                {"scarto", "double", "1e-8", "1.0000000000000002"},
+                "troppi passi: DURATA/DT deve essere al massimo 100000000: 1.0000000000000002"},
+        Refused{"StudyShorterThanItsLargestStep",
+                {"convergenza", "0.019999999999999997"},
+                "DURATA deve essere almeno 0.02 s, il passo più grande dello studio: "
+                "0.019999999999999997"},
+        Refused{"StudyTooLong",
+                {"rimedio", "10.000000000000002"},
+                "DURATA deve essere al massimo 10 s: 10.000000000000002"},
+        Refused{"SpreadDurationZero",
+                {"dispersione", "0", "1", "2"},
+                "DURATA deve essere un numero maggiore di 0: 0"},
+        Refused{"SpreadN1Zero",
+                {"dispersione", "1.92", "0", "2"},
+                "N1 deve essere un intero da 1 a 100000000: 0"},
+        Refused{"SpreadN1TooLarge",
+                {"dispersione", "1.92", "100000001", "100000001"},
+                "N1 deve essere un intero da 1 a 100000000: 100000001"},
+        Refused{"SpreadN2BelowN1",
+                {"dispersione", "1.92", "1800", "1799"},
+                "N2 deve essere un intero da N1 a 100000000: 1799"},
+        Refused{"SpreadN2TooLarge",
+                {"dispersione", "1.92", "1", "100000001"},
+                "N2 deve essere un intero da N1 a 100000000: 100000001"},
+        // 5774 · 5774 = 33339076, the first square past 33333333.
+        Refused{"SpreadTooLong",
+                {"dispersione", "1.92", "1", "5774"},
+                "troppi passi: (N2 - N1 + 1)·N2 deve essere al massimo 33333333: 5774"},
+        Refused{"SpreadTooLongAtItsTop",
+                {"dispersione", "1.92", "100000000", "100000000"},
+                "troppi passi: (N2 - N1 + 1)·N2 deve essere al massimo 33333333: 100000000"},
+        Refused{"SumBelowTwo",
+                {"kahan", "float", "1"},
+                "FINO deve essere un intero da 2 a 2147483647: 1"},
+        Refused{"SumTooLong",
+                {"somma", "float", "2147483648"},
+                "FINO deve essere un intero da 2 a 2147483647: 2147483648"},
+        Refused{"SumFarTooLong",
+                {"indietro", "double", "9223372036854775808"},
+                "FINO deve essere un intero da 2 a 2147483647: 9223372036854775808"},
+        Refused{
+            "DriftN1BelowTwo", {"deriva", "1", "10"}, "N1 deve essere un intero da 2 a 2000000: 1"},
+        Refused{"DriftN1TooLarge",
+                {"deriva", "2000001", "2000001"},
+                "N1 deve essere un intero da 2 a 2000000: 2000001"},
+        Refused{"DriftInTheWrongOrder",
+                {"deriva", "7000", "6999"},
+                "N2 deve essere un intero da N1 a 2000000: 6999"},
+        Refused{"DriftN2TooLarge",
+                {"deriva", "2", "2000001"},
+                "N2 deve essere un intero da N1 a 2000000: 2000001"}),
+    testing::PrintToStringParamName());
+
+// The last value accepted at each bound: the run starts and prints no refusal. The longest of
+// these take seconds; a second of processor time tells enough, and the limit then ends the run,
+// by SIGXCPU or, as the hard limit is the same second, by SIGKILL.
+class StudioAccepts : public testing::TestWithParam<Printed>
+{
+};
+
+TEST_P(StudioAccepts, AtTheBound)
+{
+    RunOptions options;
+    options.stdoutFile = "/dev/null";
+    options.limits = {{RLIMIT_CPU, 1}};
+    const RunResult r = runProgram(STUDIO_PATH, GetParam().args, options);
+    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(r.status == 0 || r.status == 128 + SIGXCPU || r.status == 128 + SIGKILL)
+        << "status " << r.status;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bounds, StudioAccepts,
+    testing::Values(Printed{"LeastFloatStep",
+                            {"scarto", "double", "1.401298464324817e-45", "1.401298464324817e-45"},
+                            ""},
+                    Printed{"LargestFloatStep",
+                            {"scarto", "double", "3.4028234663852886e38", "3.4028234663852886e38"},
+                            ""},
+                    Printed{"LongestTable", {"traiettoria", "float", "1e-6"}, ""},
+                    Printed{"StallAtItsLeastStep", {"fermo", "float", "1e-7"}, ""},
+                    Printed{"DurationOfOneStep", {"scarto", "float", "0.01", "0.01"}, ""},
+                    Printed{"MostSteps", {"scarto", "double", "1e-8", "1"}, ""},
+                    Printed{"StudyAtItsLargestStep", {"convergenza", "0.02"}, ""},
+                    Printed{"LongestStudy", {"rimedio", "10"}, ""},
+                    Printed{"SpreadFromOne", {"dispersione", "1.92", "1", "1"}, ""},
+                    Printed{"LongestSpread", {"dispersione", "1.92", "1", "5773"}, ""},
+                    Printed{"SumOfOneTerm", {"kahan", "float", "2"}, ""},
+                    Printed{"LongestSum", {"indietro", "float", "2147483647"}, ""},
+                    Printed{"DriftFromTwo", {"deriva", "2", "2"}, ""},
+                    Printed{"LongestDrift", {"deriva", "2", "2000000"}, ""},
+                    Printed{"LastDrift", {"deriva", "2000000", "2000000"}, ""}),
+    testing::PrintToStringParamName());
+
+} // namespace
