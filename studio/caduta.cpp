@@ -1,14 +1,15 @@
 // The studies of drelvo's fall, each printing its table or its line on standard output.
 #include "caduta.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-// The run of one precision: R for time and acceleration, S for height and velocity.
-template <typename R, typename S> static void traiettoria(double dtDecimale)
+// The run in one precision, C the state of the fall in it.
+template <typename C> static void traiettoria(double dtDecimale)
 {
-    const R dt = static_cast<R>(dtDecimale);
-    Caduta<R, S> c;
+    const auto dt = static_cast<typename C::Reale>(dtDecimale);
+    C c;
     const auto stampa = [&c] {
         std::printf(" %f  %f  %f\n", static_cast<double>(c.t), static_cast<double>(c.y),
                     static_cast<double>(c.v));
@@ -22,28 +23,19 @@ template <typename R, typename S> static void traiettoria(double dtDecimale)
 
 void traiettoria(Precisione p, double dt)
 {
-    switch (p) {
-    case Precisione::Float:
-        return traiettoria<float, float>(dt);
-    case Precisione::Double:
-        return traiettoria<double, double>(dt);
-    case Precisione::Misto:
-        break;
-    }
-    traiettoria<float, double>(dt);
+    inPrecisione(p, [dt]<typename C>() { traiettoria<C>(dt); });
 }
 
-template <typename R, typename S>
-static bool atterra(double dtDecimale, long long righeMassime, Salita &salita)
+template <typename C> static bool atterra(double dtDecimale, long long righeMassime, Salita &salita)
 {
-    const R dt = static_cast<R>(dtDecimale);
-    Caduta<R, S> c;
+    const auto dt = static_cast<typename C::Reale>(dtDecimale);
+    C c;
     salita = {};
     long long righe = 1; // the start's
     while (c.y > 0) {
         if (righe == righeMassime)
             return false;
-        const S prima = c.y;
+        const auto prima = c.y;
         avanza(c, dt);
         ++righe;
         if (salita.passo == 0 && c.y > prima)
@@ -57,23 +49,15 @@ static bool atterra(double dtDecimale, long long righeMassime, Salita &salita)
 
 bool atterra(Precisione p, double dt, long long righeMassime, Salita &salita)
 {
-    switch (p) {
-    case Precisione::Float:
-        return atterra<float, float>(dt, righeMassime, salita);
-    case Precisione::Double:
-        return atterra<double, double>(dt, righeMassime, salita);
-    case Precisione::Misto:
-        break;
-    }
-    return atterra<float, double>(dt, righeMassime, salita);
+    return inPrecisione(p, [&]<typename C>() { return atterra<C>(dt, righeMassime, salita); });
 }
 
 // The exact values are taken at the time that the steps span, passi*dt with dt as the precision
 // holds it, so that the time column's own rounding is left out.
-template <typename R, typename S> static Scarto scarto(double dtDecimale, long long passi)
+template <typename C> static Scarto scarto(double dtDecimale, long long passi)
 {
-    const R dt = static_cast<R>(dtDecimale);
-    Caduta<R, S> c;
+    const auto dt = static_cast<typename C::Reale>(dtDecimale);
+    C c;
     for (long long i = 0; i < passi; ++i)
         avanza(c, dt);
     const double t = static_cast<double>(passi) * static_cast<double>(dt);
@@ -83,15 +67,7 @@ template <typename R, typename S> static Scarto scarto(double dtDecimale, long l
 
 Scarto scarto(Precisione p, double dt, long long passi)
 {
-    switch (p) {
-    case Precisione::Float:
-        return scarto<float, float>(dt, passi);
-    case Precisione::Double:
-        return scarto<double, double>(dt, passi);
-    case Precisione::Misto:
-        break;
-    }
-    return scarto<float, double>(dt, passi);
+    return inPrecisione(p, [=]<typename C>() { return scarto<C>(dt, passi); });
 }
 
 long long passiFino(double durata, double dt)
@@ -132,24 +108,56 @@ void convergenza(double durata)
 
 void rimedio(double durata)
 {
-    std::printf("# dt  passi  quota_float_mm  quota_misto_mm  quota_double_mm\n");
+    std::printf(
+        "# dt  passi  quota_float_mm  quota_misto_mm  quota_compensato_mm  quota_double_mm\n");
     for (const double dt : passiStudio) {
         const long long passi = passiFino(durata, dt);
-        std::printf("%g  %lld  %.3e  %.3e  %.3e\n", dt, passi,
+        std::printf("%g  %lld  %.3e  %.3e  %.3e  %.3e\n", dt, passi,
                     scarto(Precisione::Float, dt, passi).quota,
                     scarto(Precisione::Misto, dt, passi).quota,
+                    scarto(Precisione::Compensato, dt, passi).quota,
                     scarto(Precisione::Double, dt, passi).quota);
     }
 }
 
-template <typename R, typename S>
-static long long passiDaFermo(double dtDecimale, long long massimo)
+void arrotondamenti(double dtDecimale)
 {
-    const R dt = static_cast<R>(dtDecimale);
-    Caduta<R, S> c;
+    const auto dt = static_cast<float>(dtDecimale);
+    const double dtEsatto = static_cast<double>(dt);
+    const long long ogni = std::max(1LL, std::llround(0.002 / dtEsatto));
+    Caduta<float> c;
+    double daQuota = 0.0;    // m
+    double daVelocita = 0.0; // m/s
+    const auto stampa = [&](long long n) {
+        std::printf("%lld  %.6f  %+.4f  %+.4f\n", n, static_cast<double>(n) * dtEsatto,
+                    1000.0 * daQuota, 1000.0 * daVelocita);
+    };
+    std::printf("# passo  t_s  arrotondamenti_quota_mm  arrotondamenti_velocita_mm/s\n");
+    stampa(0);
+    bool fermo = true;
+    for (long long n = 1; c.y > 0; ++n) {
+        const auto yPrima = static_cast<double>(c.y);
+        const auto vPrima = static_cast<double>(c.v);
+        avanza(c, dt);
+        // A float times a float is exact in double; the sum with y or v rounds in double, some
+        // 2^-29 of a float's unit.
+        daQuota += static_cast<double>(c.y) - ((static_cast<double>(c.vh) * dtEsatto) + yPrima);
+        daVelocita += static_cast<double>(c.v) - ((static_cast<double>(c.a) * dtEsatto) + vPrima);
+        const bool finestallo = fermo && c.y != quota0<float>;
+        fermo = fermo && !finestallo;
+        if (n % ogni == 0 || finestallo || !(c.y > 0))
+            stampa(n);
+    }
+}
+
+template <typename C> static long long passiDaFermo(double dtDecimale, long long massimo)
+{
+    const auto dt = static_cast<typename C::Reale>(dtDecimale);
+    C c;
+    const auto partenza = c.y;
     for (long long i = 0; i < massimo; ++i) {
         avanza(c, dt);
-        if (c.y != static_cast<S>(quota0<R>))
+        if (c.y != partenza)
             return i;
     }
     return -1;
@@ -157,15 +165,7 @@ static long long passiDaFermo(double dtDecimale, long long massimo)
 
 long long passiDaFermo(Precisione p, double dt, long long massimo)
 {
-    switch (p) {
-    case Precisione::Float:
-        return passiDaFermo<float, float>(dt, massimo);
-    case Precisione::Double:
-        return passiDaFermo<double, double>(dt, massimo);
-    case Precisione::Misto:
-        break;
-    }
-    return passiDaFermo<float, double>(dt, massimo);
+    return inPrecisione(p, [=]<typename C>() { return passiDaFermo<C>(dt, massimo); });
 }
 
 // The spacing of the floats around x, a normal float: 2^(e-23) in the binade [2^e, 2^(e+1)).

@@ -38,9 +38,14 @@ constexpr double passoStudioMassimo = 0.02;
 // The deviation at `durata` for every step of the study, in float and in double.
 void convergenza(double durata);
 
-// The same study for the height alone, in float, in float with height and velocity in double, and
-// in double.
+// The same study for the height alone, in float, with height and velocity in double (misto), with
+// both compensated in float, and in double.
 void rimedio(double durata);
+
+// In float at the step dt, what the roundings of y = vh*dt + y and of v = a*dt + v have added up
+// to, against the exact sums of the same increments, from the start to the ground: a row every
+// 2 ms of the fall, at the step that ends the stalled start, and at the last step.
+void arrotondamenti(double dt);
 
 // How many steps the height stays at exactly 10 m, at most `massimo`; -1 when it is still there.
 long long passiDaFermo(Precisione p, double dt, long long massimo);

@@ -7,8 +7,8 @@
 data = ARG1
 output = (ARGC >= 2) ? ARG2 : 'convergenza.png'
 
-# c from double's point at dt = 0.0001 (the data's tenth row), where c(dt) has reached its limit.
-stats data every ::9::9 using ($5/$1**2) nooutput
+# c from double's point at dt = 5e-5 (the data's tenth row), where c(dt) has reached its limit.
+stats data every ::9::9 using ($6/$1**2) nooutput
 c = STATS_max
 
 set terminal pngcairo size 900,650 font ",11"
@@ -28,4 +28,5 @@ plot c*x**2 with lines lw 12 lc rgb "#c8d8f0" title sprintf("pendenza 2: %.0f·d
      data using 1:($3 > 0 ? $3 : 1/0) with points pt 7 ps 1.2 lc 1 title "float, scarto > 0", \
      data using 1:($3 < 0 ? -$3 : 1/0) with points pt 6 ps 1.2 lc 1 title "float, scarto < 0", \
      data using 1:(abs($4)) with linespoints pt 9 ps 1.0 lw 1 lc 2 title "float, quota e velocità in double (misto)", \
-     data using 1:5 with linespoints pt 5 ps 0.8 lw 1 lc 3 title "double"
+     data using 1:(abs($5)) with linespoints pt 4 ps 1.0 lw 1 lc 4 title "float compensato", \
+     data using 1:6 with linespoints pt 5 ps 0.8 lw 1 lc 3 title "double"

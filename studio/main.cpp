@@ -16,16 +16,18 @@
 
 static void uso()
 {
-    std::fputs("uso: studio traiettoria float|double|misto DT\n"
-               "     studio scarto float|double|misto DT DURATA\n"
-               "     studio fermo float|double|misto DT\n"
+    std::fputs("uso: studio traiettoria PRECISIONE DT\n"
+               "     studio scarto PRECISIONE DT DURATA\n"
+               "     studio fermo PRECISIONE DT\n"
+               "     studio arrotondamenti DT\n"
                "     studio convergenza DURATA\n"
                "     studio rimedio DURATA\n"
                "     studio dispersione DURATA N1 N2\n"
                "     studio tempo\n"
                "     studio somma|indietro|kahan float|double FINO\n"
                "     studio somma float|double\n"
-               "     studio deriva N1 N2\n",
+               "     studio deriva N1 N2\n"
+               "PRECISIONE: float, double, misto, misto-quota, misto-velocita, compensato\n",
                stderr);
 }
 
@@ -37,17 +39,21 @@ static int rifiuta(const char *messaggio, const char *parola)
     return EXIT_FAILURE;
 }
 
-static bool leggiPrecisione(const char *parola, bool ancheMisto, Precisione &p)
+// The precisions on the command line: all of them for drelvo's scheme, float and double alone for
+// tallix's sums.
+static bool leggiPrecisione(const char *parola, bool delloSchema, Precisione &p)
 {
-    if (std::strcmp(parola, "float") == 0)
-        p = Precisione::Float;
-    else if (std::strcmp(parola, "double") == 0)
-        p = Precisione::Double;
-    else if (ancheMisto && std::strcmp(parola, "misto") == 0)
-        p = Precisione::Misto;
-    else
-        return false;
-    return true;
+    const Precisione tutte[] = {Precisione::Float,         Precisione::Double,
+                                Precisione::Misto,         Precisione::MistoQuota,
+                                Precisione::MistoVelocita, Precisione::Compensato};
+    for (const Precisione q : tutte) {
+        if (std::strcmp(parola, nome(q)) == 0 &&
+            (delloSchema || q == Precisione::Float || q == Precisione::Double)) {
+            p = q;
+            return true;
+        }
+    }
+    return false;
 }
 
 // A time or a step: a decimal number, all of the word, above 0 and within the floats, so that a
@@ -84,11 +90,32 @@ constexpr long long terminiMassimi = 2'147'483'647;
 static bool leggiPrecisioneEPasso(const char *const *w, Precisione &p, double &dt, int &stato)
 {
     if (!leggiPrecisione(w[0], true, p))
-        stato = rifiuta("precisione sconosciuta (float, double, misto)", w[0]);
+        stato = rifiuta("precisione sconosciuta (float, double, misto, misto-quota, "
+                        "misto-velocita, compensato)",
+                        w[0]);
     else if (!leggiTempo(w[1], dt))
         stato = rifiuta("DT deve essere un numero maggiore di 0", w[1]);
     else
         return true;
+    return false;
+}
+
+// Above about a second the scheme may overshoot: the drag at the first estimate of the midpoint
+// velocity outweighs gravity and the body is sent up, faster at every step, until the figures are
+// infinite. Whether it lands within `righe` rows is told by running it; false, with `stato` set,
+// after a refusal.
+static bool atterraORifiuta(Precisione p, double dt, long long righe, const char *parola,
+                            int &stato)
+{
+    Salita salita{};
+    if (atterra(p, dt, righe, salita))
+        return true;
+    char motivo[200];
+    std::snprintf(motivo, sizeof motivo,
+                  "a questo passo lo schema manda il corpo verso l'alto (al passo %lld la quota "
+                  "sale da %g m a %g m, velocità %g m/s) e non arriva a terra",
+                  salita.passo, salita.da, salita.a, salita.velocita);
+    stato = rifiuta(motivo, parola);
     return false;
 }
 
@@ -102,20 +129,24 @@ static int comandoTraiettoria(const char *const *w)
     // At a small step the body lands before t = 2 s, the stalled start included.
     if (2.0 / dt > static_cast<double>(righeMassime))
         return rifiuta("DT troppo piccolo: la tabella avrebbe più di 2000000 righe", w[1]);
-    // Above about a second the scheme may overshoot: the drag of the first estimate of the
-    // midpoint velocity outweighs gravity and the body is sent up, faster at every step, until
-    // the figures are infinite; whether it lands is told by running it.
-    Salita salita{};
-    if (!atterra(p, dt, righeMassime, salita)) {
-        char motivo[200];
-        std::snprintf(
-            motivo, sizeof motivo,
-            "a questo passo lo schema manda il corpo verso l'alto (al passo %lld la quota "
-            "sale da %g m a %g m, velocità %g m/s) e non arriva a terra",
-            salita.passo, salita.da, salita.a, salita.velocita);
-        return rifiuta(motivo, w[1]);
-    }
+    if (!atterraORifiuta(p, dt, righeMassime, w[1], stato))
+        return stato;
     traiettoria(p, dt);
+    return EXIT_SUCCESS;
+}
+
+static int comandoArrotondamenti(const char *const *w)
+{
+    double dt = 0.0;
+    int stato = EXIT_FAILURE;
+    if (!leggiTempo(w[0], dt))
+        return rifiuta("DT deve essere un numero maggiore di 0", w[0]);
+    // About 2/dt steps, 20 million at 1e-7.
+    if (dt < 1e-7)
+        return rifiuta("DT deve essere almeno 1e-7", w[0]);
+    if (!atterraORifiuta(Precisione::Float, dt, passiMassimi, w[0], stato))
+        return stato;
+    arrotondamenti(dt);
     return EXIT_SUCCESS;
 }
 
@@ -263,6 +294,7 @@ static int chiudiStdout()
 static const Comando comandi[] = {
     {"traiettoria", 2, 2, "servono la precisione e DT", comandoTraiettoria},
     {"fermo", 2, 2, "servono la precisione e DT", comandoFermo},
+    {"arrotondamenti", 1, 1, "serve DT", comandoArrotondamenti},
     {"scarto", 3, 3, "servono la precisione, DT e DURATA", comandoScarto},
     {"convergenza", 1, 1, "serve DURATA", comandoStudio<convergenza>},
     {"rimedio", 1, 1, "serve DURATA", comandoStudio<rimedio>},

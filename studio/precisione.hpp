@@ -3,9 +3,19 @@
 
 #include <cstdint>
 
-// float and double as drelvo and tallix would be in each, and, for drelvo's scheme, float with
-// the height and the velocity in double, the remedy for their roundings at small steps.
-enum class Precisione : std::uint8_t { Float, Double, Misto };
+// float and double as drelvo and tallix would be in each, and, for drelvo's scheme, the remedies
+// for the roundings of its two running sums at small steps, and the experiments that tell their
+// shares apart: float with the height and the velocity in double (misto), with the height alone
+// in double (misto-quota), with the velocity alone (misto-velocita), and float throughout with
+// both sums compensated (compensato).
+enum class Precisione : std::uint8_t {
+    Float,
+    Double,
+    Misto,
+    MistoQuota,
+    MistoVelocita,
+    Compensato
+};
 
 // The precision's word on the command line and in the output.
 inline const char *nome(Precisione p)
@@ -16,7 +26,13 @@ inline const char *nome(Precisione p)
     case Precisione::Double:
         return "double";
     case Precisione::Misto:
+        return "misto";
+    case Precisione::MistoQuota:
+        return "misto-quota";
+    case Precisione::MistoVelocita:
+        return "misto-velocita";
+    case Precisione::Compensato:
         break;
     }
-    return "misto";
+    return "compensato";
 }

@@ -30,33 +30,71 @@ static_assert(std::bit_cast<std::uint32_t>(k<float>) == 0x3CA3D70A);
 static_assert(std::bit_cast<std::uint32_t>(quota0<float>) == 0x41200000);
 
 // The state of the fall: time and the acceleration carried between steps in the precision R; the
-// height and the velocity, which add up a small increment at every step, in S: R, but for the
-// remedy that keeps these two in double.
-template <typename R, typename S = R> struct Caduta {
+// height in Y and the velocity in V, the two running sums that add up a small increment at every
+// step: R, but for the remedies that keep one of them or both in double. With `compensato` both
+// stay in R and each carries what its additions lost (cy, cv), as compensated summation does.
+template <typename R, typename Y = R, typename V = R, bool compensato = false> struct Caduta {
+    using Reale = R;
     R t = 0;
-    S y = static_cast<S>(quota0<R>);
-    S v = 0;
+    Y y = static_cast<Y>(quota0<R>);
+    V v = 0;
     R a = ((-m<R>)*g<R>) / m<R>; // drelvo's ((v*v)*k + (-m)*g)/m at v = 0: exactly -g in float
+    R vh = 0;                    // the midpoint velocity of the last step
+    R cy = 0;
+    R cv = 0;
 };
+
+// The running sum s plus the increment x*dt, as the state holds s: in R, rounded to R, as drelvo
+// adds; in double, with the increment widened first, so that no rounding to R touches it; or in
+// R with compensation, where c carries what each addition lost, recovered exactly as
+// (nuova - s) - termine, and gives it back at the next step.
+template <bool compensato, typename S, typename R> S accumula(S s, R x, R dt, R &c)
+{
+    if constexpr (!std::is_same_v<S, R>) {
+        return (static_cast<double>(x) * static_cast<double>(dt)) + s;
+    } else if constexpr (compensato) {
+        const R termine = (x * dt) - c;
+        const R nuova = s + termine;
+        c = (nuova - s) - termine;
+        return nuova;
+    } else {
+        return (x * dt) + s;
+    }
+}
 
 // One step of drelvo, its six assignments in its order. drelvo keeps them in its main, which has
 // no routine besides it; this is the lab's own copy, which the tests hold to drelvo's table byte
 // for byte in float at drelvo's step. The half steps are taken in double, as drelvo takes them; in
-// double precision those casts change nothing. Height and velocity in double take their increments
-// in double too, so that no rounding to float touches them.
-template <typename R, typename S> void avanza(Caduta<R, S> &c, R dt)
+// double precision those casts change nothing.
+template <typename R, typename Y, typename V, bool compensato>
+void avanza(Caduta<R, Y, V, compensato> &c, R dt)
 {
-    R vh = static_cast<R>(static_cast<double>(c.v) + (static_cast<double>(c.a * dt) / 2.0));
-    c.a = ((vh * vh) * k<R> + (-m<R>)*g<R>) / m<R>;
-    vh = static_cast<R>(static_cast<double>(c.v) + (static_cast<double>(c.a * dt) / 2.0));
-    if constexpr (std::is_same_v<R, S>) {
-        c.v = (c.a * dt) + c.v;
-        c.y = (vh * dt) + c.y;
-    } else {
-        c.v = (static_cast<double>(c.a) * static_cast<double>(dt)) + c.v;
-        c.y = (static_cast<double>(vh) * static_cast<double>(dt)) + c.y;
-    }
+    c.vh = static_cast<R>(static_cast<double>(c.v) + (static_cast<double>(c.a * dt) / 2.0));
+    c.a = ((c.vh * c.vh) * k<R> + (-m<R>)*g<R>) / m<R>;
+    c.vh = static_cast<R>(static_cast<double>(c.v) + (static_cast<double>(c.a * dt) / 2.0));
+    c.v = accumula<compensato>(c.v, c.a, dt, c.cv);
+    c.y = accumula<compensato>(c.y, c.vh, dt, c.cy);
     c.t = c.t + dt;
+}
+
+// Calls f.template operator()<C>() with C the state of the fall in the precision p.
+template <typename F> decltype(auto) inPrecisione(Precisione p, F &&f)
+{
+    switch (p) {
+    case Precisione::Float:
+        return f.template operator()<Caduta<float>>();
+    case Precisione::Double:
+        return f.template operator()<Caduta<double>>();
+    case Precisione::Misto:
+        return f.template operator()<Caduta<float, double, double>>();
+    case Precisione::MistoQuota:
+        return f.template operator()<Caduta<float, double, float>>();
+    case Precisione::MistoVelocita:
+        return f.template operator()<Caduta<float, float, double>>();
+    case Precisione::Compensato:
+        break;
+    }
+    return f.template operator()<Caduta<float, float, float, true>>();
 }
 
 // The closed form for the decimal constants, where sqrt(m*g/k) = 7 m/s is the terminal speed.

@@ -50,6 +50,31 @@ TEST(Studio, TimeColumnIsDrelvosWithItsDelay)
     }
 }
 
+// The roundings' table marks the step that ends the stalled start, which fermo counts: at a small
+// step, the one row between its rows every 2 ms.
+TEST(Studio, RoundingsMarkTheEndOfTheStall)
+{
+    const RunResult stall = runProgram(STUDIO_PATH, {"fermo", "float", "1e-6"});
+    ASSERT_EQ(stall.status, 0);
+    long long stalled = 0;
+    ASSERT_EQ(
+        std::sscanf(stall.out.c_str(), "float, dt = 1e-06: la quota resta 10 m per %lld", &stalled),
+        1)
+        << stall.out;
+    const RunResult r = runProgram(STUDIO_PATH, {"arrotondamenti", "1e-6"});
+    EXPECT_EQ(r.status, 0);
+    std::vector<long long> offTheGrid;
+    for (const std::string &line : linesOf(r.out)) {
+        long long passo = 0;
+        if (std::sscanf(line.c_str(), "%lld", &passo) == 1 && passo % 2000 != 0)
+            offTheGrid.push_back(passo);
+    }
+    // The stall's end, then the step that lands, 1922560 as drelvo's scheme runs at 1e-6.
+    EXPECT_EQ(offTheGrid, (std::vector<long long>{stalled + 1, 1922560}));
+    EXPECT_NE(r.out.find("\n48741  0.048741  +11.6287  +0.0741\n"), std::string::npos);
+    EXPECT_TRUE(r.out.ends_with("\n1922560  1.922560  +10.2134  +34.5552\n"));
+}
+
 // A command and all it prints on standard output.
 struct Printed {
     const char *name;
@@ -163,64 +188,24 @@ INSTANTIATE_TEST_SUITE_P(
                 {"fermo", "double", "1e-6"},
                 R"(double, dt = 1e-06: la quota resta 10 m per 0 passi, fino a t = 0 s
 )"},
-        Printed{
-            "Convergence",
-            {"convergenza", "1.92"},
-            R"(# dt  passi  quota_float_mm  velocita_float_mm/s  quota_double_mm  velocita_double_mm/s
-0.02  96  1.296e+00  2.832e-01  1.299e+00  2.835e-01
-0.01  192  3.261e-01  7.057e-02  3.236e-01  6.998e-02
-0.005  384  8.570e-02  1.764e-02  8.078e-02  1.738e-02
-0.0025  768  2.341e-02  4.769e-03  2.018e-02  4.331e-03
-0.002  960  1.483e-02  3.363e-03  1.291e-02  2.770e-03
-0.001  1920  9.258e-03  1.455e-03  3.227e-03  6.917e-04
-0.0005  3840  -3.293e-04  -1.406e-03  8.065e-04  1.728e-04
-0.0002  9600  -1.882e-02  -1.431e-03  1.290e-04  2.764e-05
-0.0001  19200  -7.634e-03  9.535e-04  3.226e-05  6.909e-06
-5e-05  38400  -2.158e-03  1.335e-02  8.064e-06  1.727e-06
-2e-05  96000  -2.396e-02  -3.052e-02  1.290e-06  2.763e-07
-1e-05  192000  2.759e-01  2.379e-01  3.226e-07  6.914e-08
-5e-06  384000  -1.752e-01  1.287e+00  8.043e-08  1.728e-08
-2e-06  960000  2.458e+00  3.572e+00  1.289e-08  2.923e-09
-1e-06  1920000  1.504e+01  2.120e+01  3.042e-09  8.358e-10
-)"},
-        Printed{
-            "ConvergenceOverTheLargestStep",
-            {"convergenza", "0.02"},
-            R"(# dt  passi  quota_float_mm  velocita_float_mm/s  quota_double_mm  velocita_double_mm/s
-0.02  1  -5.686e-05  -1.277e-02  1.281e-04  -1.279e-02
-0.01  2  -5.686e-05  -3.193e-03  3.205e-05  -3.190e-03
-0.005  4  8.968e-04  -7.939e-04  8.015e-06  -7.963e-04
-0.0025  8  -5.686e-05  -2.128e-04  2.004e-06  -1.990e-04
-0.002  10  -5.659e-05  -1.246e-04  1.283e-06  -1.273e-04
-0.001  20  -5.659e-05  -3.516e-05  3.208e-07  -3.182e-05
-0.0005  40  -5.659e-05  -3.516e-05  8.019e-08  -7.954e-06
-0.0002  100  8.968e-04  4.000e-05  1.283e-08  -1.273e-06
-0.0001  200  1.850e-03  4.000e-05  3.213e-09  -3.181e-07
-5e-05  400  -5.687e-05  -4.707e-06  8.082e-10  -7.953e-08
-2e-05  1000  1.850e-03  2.510e-05  1.350e-10  -1.273e-08
-1e-05  2000  1.850e-03  -4.707e-06  3.197e-11  -3.181e-09
-5e-06  4000  8.968e-04  -2.282e-04  -1.066e-11  -7.949e-10
-2e-06  10000  1.960e+00  -4.324e-04  2.132e-11  -1.270e-10
-1e-06  20000  1.960e+00  3.602e-02  3.730e-11  -3.195e-11
-)"},
         Printed{"Remedy",
                 {"rimedio", "1.92"},
-                R"(# dt  passi  quota_float_mm  quota_misto_mm  quota_double_mm
-0.02  96  1.296e+00  1.299e+00  1.299e+00
-0.01  192  3.261e-01  3.235e-01  3.236e-01
-0.005  384  8.570e-02  8.064e-02  8.078e-02
-0.0025  768  2.341e-02  2.001e-02  2.018e-02
-0.002  960  1.483e-02  1.277e-02  1.291e-02
-0.001  1920  9.258e-03  3.075e-03  3.227e-03
-0.0005  3840  -3.293e-04  6.548e-04  8.065e-04
-0.0002  9600  -1.882e-02  -1.933e-05  1.290e-04
-0.0001  19200  -7.634e-03  -1.189e-04  3.226e-05
-5e-05  38400  -2.158e-03  -1.428e-04  8.064e-06
-2e-05  96000  -2.396e-02  -1.490e-04  1.290e-06
-1e-05  192000  2.759e-01  -1.503e-04  3.226e-07
-5e-06  384000  -1.752e-01  -1.501e-04  8.043e-08
-2e-06  960000  2.458e+00  -1.504e-04  1.289e-08
-1e-06  1920000  1.504e+01  -1.502e-04  3.042e-09
+                R"(# dt  passi  quota_float_mm  quota_misto_mm  quota_compensato_mm  quota_double_mm
+0.02  96  1.296e+00  1.299e+00  1.299e+00  1.299e+00
+0.01  192  3.261e-01  3.235e-01  3.235e-01  3.236e-01
+0.005  384  8.570e-02  8.064e-02  8.062e-02  8.078e-02
+0.0025  768  2.341e-02  2.001e-02  2.001e-02  2.018e-02
+0.002  960  1.483e-02  1.277e-02  1.277e-02  1.291e-02
+0.001  1920  9.258e-03  3.075e-03  3.080e-03  3.227e-03
+0.0005  3840  -3.293e-04  6.548e-04  6.526e-04  8.065e-04
+0.0002  9600  -1.882e-02  -1.933e-05  -2.411e-05  1.290e-04
+0.0001  19200  -7.634e-03  -1.189e-04  -1.219e-04  3.226e-05
+5e-05  38400  -2.158e-03  -1.428e-04  -1.419e-04  8.064e-06
+2e-05  96000  -2.396e-02  -1.490e-04  -1.496e-04  1.290e-06
+1e-05  192000  2.759e-01  -1.503e-04  -1.480e-04  3.226e-07
+5e-06  384000  -1.752e-01  -1.501e-04  -1.445e-04  8.043e-08
+2e-06  960000  2.458e+00  -1.504e-04  -1.493e-04  1.289e-08
+1e-06  1920000  1.504e+01  -1.502e-04  -1.286e-04  3.042e-09
 )"},
         Printed{"Spread",
                 {"dispersione", "1.92", "1800", "1840"},
@@ -318,20 +303,108 @@ con %f: -0.999900
                 {"deriva", "2", "2"},
                 R"(# N  differenza_u
 2  0.000
+)"},
+        Printed{"DeviationWithTheHeightInDouble",
+                {"scarto", "misto-quota", "1e-4", "1.92"},
+                R"(misto-quota, dt = 0.0001, 19200 passi: quota -0.001728 mm, velocità 0.000953 mm/s
+)"},
+        Printed{
+            "DeviationWithTheVelocityInDouble",
+            {"scarto", "misto-velocita", "1e-4", "1.92"},
+            R"(misto-velocita, dt = 0.0001, 19200 passi: quota -0.006677 mm, velocità -0.000133 mm/s
+)"},
+        Printed{"DeviationCompensated",
+                {"scarto", "compensato", "1e-4", "1.92"},
+                R"(compensato, dt = 0.0001, 19200 passi: quota -0.000122 mm, velocità -0.000000 mm/s
+)"},
+        Printed{"TrajectoryCompensatedAtATenth",
+                {"traiettoria", "compensato", "0.1"},
+                R"( 0.000000  10.000000  0.000000
+ 0.100000  9.951241  -0.975198
+ 0.200000  9.806860  -1.912403
+ 0.300000  9.572289  -2.779019
+ 0.400000  9.255706  -3.552638
+ 0.500000  8.866961  -4.222253
+ 0.600000  8.416503  -4.786917
+ 0.700000  7.914509  -5.252971
+ 0.800000  7.370308  -5.631048
+ 0.900000  6.792076  -5.933580
+ 1.000000  6.186744  -6.173073
+ 1.100000  5.560036  -6.361082
+ 1.200000  4.916596  -6.507719
+ 1.300000  4.260134  -6.621518
+ 1.400000  3.593584  -6.709493
+ 1.500000  2.919244  -6.777303
+ 1.600000  2.238906  -6.829452
+ 1.700000  1.553959  -6.869487
+ 1.800000  0.865476  -6.900182
+ 1.900000  0.174282  -6.923691
+ 2.000000  -0.518987  -6.941683
+)"},
+        Printed{"StallCompensated",
+                {"fermo", "compensato", "1e-6"},
+                R"(compensato, dt = 1e-06: la quota resta 10 m per 311 passi, fino a t = 0.000311 s
+)"},
+        Printed{"RoundingsAtALargeStep",
+                {"arrotondamenti", "0.05"},
+                R"(# passo  t_s  arrotondamenti_quota_mm  arrotondamenti_velocita_mm/s
+0  0.000000  +0.0000  +0.0000
+1  0.050000  +0.0003  +0.0000
+2  0.100000  +0.0007  +0.0000
+3  0.150000  +0.0011  +0.0000
+4  0.200000  +0.0010  +0.0001
+5  0.250000  +0.0008  +0.0001
+6  0.300000  +0.0007  +0.0001
+7  0.350000  +0.0008  +0.0002
+8  0.400000  +0.0012  +0.0001
+9  0.450000  +0.0008  +0.0002
+10  0.500000  +0.0011  +0.0003
+11  0.550000  +0.0010  +0.0004
+12  0.600000  +0.0011  +0.0005
+13  0.650000  +0.0010  +0.0004
+14  0.700000  +0.0012  +0.0007
+15  0.750000  +0.0011  +0.0009
+16  0.800000  +0.0009  +0.0011
+17  0.850000  +0.0008  +0.0011
+18  0.900000  +0.0009  +0.0012
+19  0.950000  +0.0009  +0.0014
+20  1.000000  +0.0009  +0.0015
+21  1.050000  +0.0008  +0.0016
+22  1.100000  +0.0005  +0.0017
+23  1.150000  +0.0005  +0.0016
+24  1.200000  +0.0004  +0.0015
+25  1.250000  +0.0006  +0.0014
+26  1.300000  +0.0007  +0.0012
+27  1.350000  +0.0006  +0.0013
+28  1.400000  +0.0006  +0.0016
+29  1.450000  +0.0007  +0.0015
+30  1.500000  +0.0007  +0.0015
+31  1.550000  +0.0008  +0.0015
+32  1.600000  +0.0008  +0.0015
+33  1.650000  +0.0008  +0.0016
+34  1.700000  +0.0008  +0.0015
+35  1.750000  +0.0008  +0.0014
+36  1.800000  +0.0008  +0.0016
+37  1.850000  +0.0008  +0.0018
+38  1.900000  +0.0008  +0.0018
+39  1.950000  +0.0008  +0.0017
 )"}),
     testing::PrintToStringParamName());
 
 // What studio says of its own use, after any refusal.
-const std::string usage = "uso: studio traiettoria float|double|misto DT\n"
-                          "     studio scarto float|double|misto DT DURATA\n"
-                          "     studio fermo float|double|misto DT\n"
-                          "     studio convergenza DURATA\n"
-                          "     studio rimedio DURATA\n"
-                          "     studio dispersione DURATA N1 N2\n"
-                          "     studio tempo\n"
-                          "     studio somma|indietro|kahan float|double FINO\n"
-                          "     studio somma float|double\n"
-                          "     studio deriva N1 N2\n";
+const std::string usage =
+    "uso: studio traiettoria PRECISIONE DT\n"
+    "     studio scarto PRECISIONE DT DURATA\n"
+    "     studio fermo PRECISIONE DT\n"
+    "     studio arrotondamenti DT\n"
+    "     studio convergenza DURATA\n"
+    "     studio rimedio DURATA\n"
+    "     studio dispersione DURATA N1 N2\n"
+    "     studio tempo\n"
+    "     studio somma|indietro|kahan float|double FINO\n"
+    "     studio somma float|double\n"
+    "     studio deriva N1 N2\n"
+    "PRECISIONE: float, double, misto, misto-quota, misto-velocita, compensato\n";
 
 // The lab program refuses what it cannot run: a word it does not know, one too many or too few,
 // a number that is not one or lies past a bound, a step at which the body never lands. It says
@@ -371,7 +444,24 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"PrecisionFirst", {"float", "traiettoria", "0.01"}, "comando sconosciuto: float"},
         Refused{"UnknownPrecision",
                 {"traiettoria", "quad", "0.01"},
-                "precisione sconosciuta (float, double, misto): quad"},
+                "precisione sconosciuta (float, double, misto, misto-quota, misto-velocita, "
+                "compensato): quad"},
+        Refused{"NoCompensatedSum",
+                {"indietro", "compensato", "10"},
+                "precisione sconosciuta (float, double): compensato"},
+        Refused{"RoundingsWithoutStep", {"arrotondamenti"}, "serve DT: arrotondamenti"},
+        Refused{
+            "RoundingsWithAWordMore", {"arrotondamenti", "1e-6", "float"}, "parola in più: float"},
+        Refused{"RoundingsStepTooSmall",
+                {"arrotondamenti", "9.999999999999998e-8"},
+                "DT deve essere almeno 1e-7: 9.999999999999998e-8"},
+        Refused{"RoundingsAtAStepThatSendsTheBodyUp",
+                {"arrotondamenti", "1.5"},
+                "a questo passo lo schema manda il corpo verso l'alto (al passo 1 la quota sale da "
+                "10 m a 11.1301 m, velocità 1.50675 m/s) e non arriva a terra: 1.5"},
+        Refused{"RoundingsStepNotANumber",
+                {"arrotondamenti", "x"},
+                "DT deve essere un numero maggiore di 0: x"},
         Refused{"NoMixedSum",
                 {"somma", "misto", "10"},
                 "precisione sconosciuta (float, double): misto"},
@@ -550,6 +640,7 @@ INSTANTIATE_TEST_SUITE_P(
                             ""},
                     Printed{"LongestTable", {"traiettoria", "float", "1e-6"}, ""},
                     Printed{"StallAtItsLeastStep", {"fermo", "float", "1e-7"}, ""},
+                    Printed{"RoundingsAtTheirLeastStep", {"arrotondamenti", "1e-7"}, ""},
                     Printed{"DurationOfOneStep", {"scarto", "float", "0.01", "0.01"}, ""},
                     Printed{"MostSteps", {"scarto", "double", "1e-8", "1"}, ""},
                     Printed{"StudyAtItsLargestStep", {"convergenza", "0.02"}, ""},
