@@ -41,7 +41,8 @@ static double spaziatura(std::uint32_t bit)
 // counted at most to k + nMassimo: the run may go on past it, but there k2 or the binade ends what
 // the caller can add at once. Galloping, then halving; T never grows, so the run is a prefix.
 // When the run ends before k + nMassimo, `dopo` gets the term of k + n + 1, which was computed.
-static std::int64_t lunghezzaRun(std::int64_t k, std::int64_t nMassimo, double soglia, float &dopo)
+static std::int64_t lunghezzaTratto(std::int64_t k, std::int64_t nMassimo, double soglia,
+                                    float &dopo)
 {
     std::int64_t dentro = 1;           // known to be in the run
     std::int64_t fuori = nMassimo + 1; // known to be past it
@@ -134,7 +135,7 @@ float sommatoria(int k1, int k2)
         // The run: k + 1 ... k + n, at most to k2 and while M + n*q < 2^24.
         const double soglia = (static_cast<double>(q) - 0.5) * u; // T/u > q - 1/2, times u
         const std::int64_t nMassimo = std::min(k2 - k, (limiteM - 1 - m) / q);
-        const std::int64_t n = lunghezzaRun(k, nMassimo, soglia, t);
+        const std::int64_t n = lunghezzaTratto(k, nMassimo, soglia, t);
         tNoto = n < nMassimo;
         s = static_cast<float>(static_cast<double>(m + (n * q)) * u); // exact: M + n*q < 2^24
         k += n;

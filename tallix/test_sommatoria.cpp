@@ -71,11 +71,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Where the 32-bit product would overflow, from k = 46342 on.
         Range{"Below46342", 46000, 46341}, Range{"Across46342", 46300, 46400},
         Range{"Above46342", 46342, 50000},
-        // Up to the largest int: the slowest pairs measured for sommaSemplice and for the runs.
+        // Up to the largest int: the slowest pairs measured for sommaSemplice, and the k1 whose
+        // runs cost the most terms evaluated (the cost test's Costliest).
         Range{"TwoToLargestInt", 2, largestInt}, Range{"NearlyEqualTerms", 2122332715, largestInt},
         Range{"FromAHundredMillion", 159612677, largestInt},
         Range{"TenToTheNinthPlusTenPercent", 1000000000, 1100000000},
-        Range{"SlowestFound", 28277, 1000000}, Range{"LastThousand", 2147482647, largestInt},
+        Range{"Costliest", 18625, largestInt}, Range{"LastThousand", 2147482647, largestInt},
         Range{"LargestInt", largestInt, largestInt}),
     [](const testing::TestParamInfo<Range> &c) { return c.param.name; });
 

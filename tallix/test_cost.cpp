@@ -45,11 +45,12 @@ TEST_P(CostTest, StaysUnderTheBound)
     EXPECT_LE(terms, room * GetParam().measured);
 }
 
-// The costliest k1 from 2 and the benchmark's pairs: the sum stops
-// moving at k = 5794 from 2, and moves for some 25 million terms from the three far k1.
+// The benchmark's pairs, the first of them the costliest k1 up to 200,000, and 28277, another of
+// the k1 from about 5,000 to 54,000 that cost within a sixth of it: the sum stops moving at
+// k = 5794 from 2, and moves for some 25 million terms from the three far k1.
 INSTANTIATE_TEST_SUITE_P(Pairs, CostTest,
                          testing::Values(Costly{"Costliest", 18625, INT_MAX, 15310},
-                                         Costly{"SecondPlateau", 28277, INT_MAX, 14819},
+                                         Costly{"AlsoCostly", 28277, INT_MAX, 14819},
                                          Costly{"TwoToTenThousand", 2, 10000, 1057},
                                          Costly{"TwoToLargestInt", 2, INT_MAX, 1057},
                                          Costly{"FarRange", 1000000000, 1100000000, 600},
