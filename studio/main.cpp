@@ -309,8 +309,11 @@ static const Comando comandi[] = {
 int main(int argc, char *argv[])
 {
     // A file-size limit fails the write with EFBIG, reported as a full disk is, instead of ending
-    // the run silently.
+    // the run silently. Standard output is written in whole blocks whatever its buffering (a
+    // terminal's is by line, `stdbuf -o0` takes it away), so that a failure that lasts is met
+    // again by the flush at the end, whose errno is its reason.
     std::signal(SIGXFSZ, SIG_IGN);
+    std::setvbuf(stdout, nullptr, _IOFBF, BUFSIZ);
     if (argc < 2) {
         uso();
         return EXIT_FAILURE;

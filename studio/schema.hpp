@@ -15,14 +15,14 @@
 #endif
 
 // drelvo's constants in the precision R: the values nearest to the decimal ones.
-template <typename R> constexpr R m = 0.1;       // mass, kg
-template <typename R> constexpr R g = 9.8;       // gravitational acceleration, m/s²
-template <typename R> constexpr R k = 0.02;      // drag coefficient, kg/m
-template <typename R> constexpr R quota0 = 10.0; // initial height, m
-template <> constexpr float m<float> = 0.1f;
-template <> constexpr float g<float> = 9.8f;
-template <> constexpr float k<float> = 0.02f;
-template <> constexpr float quota0<float> = 10.0f;
+template <typename R> inline constexpr R m = 0.1;       // mass, kg
+template <typename R> inline constexpr R g = 9.8;       // gravitational acceleration, m/s²
+template <typename R> inline constexpr R k = 0.02;      // drag coefficient, kg/m
+template <typename R> inline constexpr R quota0 = 10.0; // initial height, m
+template <> inline constexpr float m<float> = 0.1f;
+template <> inline constexpr float g<float> = 9.8f;
+template <> inline constexpr float k<float> = 0.02f;
+template <> inline constexpr float quota0<float> = 10.0f;
 // In float they are drelvo's very bits.
 static_assert(std::bit_cast<std::uint32_t>(m<float>) == 0x3DCCCCCD);
 static_assert(std::bit_cast<std::uint32_t>(g<float>) == 0x411CCCCD);

@@ -1,4 +1,5 @@
 // studio's commands against what they must print, its refusals at each bound, and its closing.
+#include "fixtures.hpp"
 #include "run_program.hpp"
 
 #include <gtest/gtest.h>
@@ -544,6 +545,10 @@ INSTANTIATE_TEST_SUITE_P(
                 {"traiettoria", "float", "1.5"},
                 "a questo passo lo schema manda il corpo verso l'alto (al passo 1 la quota sale da "
                 "10 m a 11.1301 m, velocità 1.50675 m/s) e non arriva a terra: 1.5"},
+        Refused{"StepOfTwoSeconds",
+                {"traiettoria", "float", "2"},
+                "a questo passo lo schema manda il corpo verso l'alto (al passo 1 la quota sale da "
+                "10 m a 28.816 m, velocità 18.816 m/s) e non arriva a terra: 2"},
         Refused{"StepThatSendsTheBodyUpLater",
                 {"traiettoria", "misto", "1.2"},
                 "a questo passo lo schema manda il corpo verso l'alto (al passo 3 la quota sale da "
@@ -660,5 +665,28 @@ INSTANTIATE_TEST_SUITE_P(
                     Printed{"LongestDrift", {"deriva", "2", "2000000"}, ""},
                     Printed{"LastDrift", {"deriva", "2000000", "2000000"}, ""}),
     testing::PrintToStringParamName());
+
+// A write that fails once, in the middle of a long table, while the others and the final flush
+// succeed: what is left of it is stdio's error flag, which the closing checks. The reason is gone
+// with the failed write.
+class StudioClosing : public InAFolder
+{
+};
+
+TEST_F(StudioClosing, TellsAWriteThatFailedBeforeTheEnd)
+{
+    SKIP_UNLESS_FAULTS_CAN_BE_MADE();
+    RunOptions options;
+    options.workdir = folder;
+    options.stdoutFile = "out.txt";
+    options.fault = {"out.txt", {{.call = "write", .error = "EIO", .when = 2}}};
+    const RunResult r = runProgram(STUDIO_PATH, {"traiettoria", "float", "1e-4"}, options);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "studio: errore di scrittura sullo standard output\n");
+    // The table lost one block, and kept the others.
+    const std::string written = readFile(folder / "out.txt");
+    EXPECT_TRUE(written.starts_with(" 0.000000  10.000000  0.000000\n")) << written.substr(0, 80);
+    EXPECT_GT(written.size(), 100'000U);
+}
 
 } // namespace
