@@ -1,4 +1,6 @@
 // drelvo run as a process in a temporary folder: its table, its file, and its failures.
+#include "expected_stdout.hpp"
+#include "failures.hpp"
 #include "fixtures.hpp"
 #include "run_program.hpp"
 
@@ -11,7 +13,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <tuple>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -19,13 +23,8 @@ namespace fs = std::filesystem;
 namespace
 {
 
-// Standard output, byte for byte: the terminal-velocity line, an empty line, and the table that
-// drelvo.txt holds alone.
-const std::string expected = readFile(DRELVO_EXPECTED);
-const std::string header = "velocità limite: 7.000000 m/s\n\n";
-const std::string table = expected.substr(header.size());
 // What a drelvo.txt held before the run.
-const std::string older = "una tabella di prima\n";
+const std::string older = "an older table\n";
 
 class DrelvoTest : public InAFolder
 {
@@ -46,14 +45,14 @@ TEST_F(DrelvoTest, WritesTheExpectedTableToBothOutputs)
     const RunResult r = run();
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.out, expected);
-    EXPECT_EQ(file(), table);
+    EXPECT_EQ(r.out, drelvoStdout);
+    EXPECT_EQ(file(), drelvoTable);
 }
 
 TEST(DrelvoExpectedCopy, HoldsTheFiguresKnownFromTheStartAndTheLanding)
 {
-    ASSERT_EQ(expected.substr(0, header.size()), header);
-    const std::vector<std::string> rows = linesOf(table);
+    ASSERT_EQ(drelvoStdout.substr(0, drelvoHeader.size()), drelvoHeader);
+    const std::vector<std::string> rows = linesOf(drelvoTable);
     ASSERT_EQ(rows.size(), 194U);
     EXPECT_EQ(rows[0], " 0.000000  10.000000  0.000000");
     EXPECT_EQ(rows[1], " 0.010000  9.999510  -0.097995");
@@ -63,7 +62,7 @@ TEST(DrelvoExpectedCopy, HoldsTheFiguresKnownFromTheStartAndTheLanding)
 
 TEST(DrelvoExpectedCopy, TimeIsARunningFloatSumThatLagsFromThe84thStep)
 {
-    const std::vector<std::string> rows = linesOf(table);
+    const std::vector<std::string> rows = linesOf(drelvoTable);
     ASSERT_EQ(rows.size(), 194U);
     for (int step = 0; step < 194; ++step) {
         const int micro = (step * 10000) - (step >= 84 ? 1 : 0);
@@ -83,7 +82,7 @@ TEST(DrelvoExpectedCopy, EveryRowLiesNearTheClosedForm)
     const double g = 9.8;
     const double k = 0.02;
     const double vt = std::sqrt(m * g / k);
-    const std::vector<std::string> rows = linesOf(table);
+    const std::vector<std::string> rows = linesOf(drelvoTable);
     ASSERT_EQ(rows.size(), 194U);
     for (const std::string &row : rows) {
         double t = 0;
@@ -100,7 +99,7 @@ TEST(DrelvoExpectedCopy, EveryRowLiesNearTheClosedForm)
 struct Mode {
     const char *name;
     mode_t umask;
-    int olderMode; // the mode of an older drelvo.txt, or -1 for none
+    int olderMode = -1; // the mode of an older drelvo.txt; -1: none
     fs::perms after;
     friend void PrintTo(const Mode &m, std::ostream *os)
     {
@@ -119,25 +118,28 @@ TEST_P(FileMode, IsTheShellsOrTheOlderFiles)
         writeFile(folder / "drelvo.txt", older);
         fs::permissions(folder / "drelvo.txt", static_cast<fs::perms>(mode.olderMode));
     }
-    RunOptions options;
-    options.umask = mode.umask;
-    const RunResult r = run(options);
+    const RunResult r = run({.umask = mode.umask});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(file(), table);
+    EXPECT_EQ(file(), drelvoTable);
     EXPECT_EQ(fs::status(folder / "drelvo.txt").permissions(), mode.after);
 }
 
 using enum fs::perms;
-INSTANTIATE_TEST_SUITE_P(Modes, FileMode,
-                         testing::Values(Mode{"NewUmask022", 022, -1,
-                                              owner_read | owner_write | group_read | others_read},
-                                         Mode{"NewUmask077", 077, -1, owner_read | owner_write},
-                                         Mode{"NewUmask0", 0, -1,
-                                              owner_read | owner_write | group_read | group_write |
-                                                  others_read | others_write},
-                                         Mode{"OlderKeepsItsMode", 0, 0640,
-                                              owner_read | owner_write | group_read}),
-                         [](const testing::TestParamInfo<Mode> &c) { return c.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Modes, FileMode,
+    testing::Values(Mode{.name = "NewUmask022",
+                         .umask = 022,
+                         .after = owner_read | owner_write | group_read | others_read},
+                    Mode{.name = "NewUmask077", .umask = 077, .after = owner_read | owner_write},
+                    Mode{.name = "NewUmask0",
+                         .umask = 0,
+                         .after = owner_read | owner_write | group_read | group_write |
+                                  others_read | others_write},
+                    Mode{.name = "OlderKeepsItsMode",
+                         .umask = 0,
+                         .olderMode = 0640,
+                         .after = owner_read | owner_write | group_read}),
+    testing::PrintToStringParamName());
 
 TEST_F(DrelvoTest, TruncatesALongerOldFile)
 {
@@ -145,7 +147,7 @@ TEST_F(DrelvoTest, TruncatesALongerOldFile)
 
     const RunResult r = run();
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(file(), table);
+    EXPECT_EQ(file(), drelvoTable);
 }
 
 // A drelvo.txt that cannot be created or written: the table still goes whole to standard output.
@@ -169,7 +171,7 @@ TEST_P(FileFailureTest, IsAnErrorAndStandardOutputIsWhole)
     const RunResult r = run();
     EXPECT_EQ(r.err, GetParam().err);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, expected);
+    EXPECT_EQ(r.out, drelvoStdout);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -181,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](const fs::path &file) { fs::create_symlink("/dev/full", file); },
                                 "drelvo: errore di scrittura su drelvo.txt: No space left on "
                                 "device\n"}),
-    [](const testing::TestParamInfo<FileFailure> &c) { return c.param.name; });
+    testing::PrintToStringParamName());
 
 // The C library writes a file in blocks of the size that fstat gives for it, st_blksize: 4,096
 // bytes on most file systems, 1,024 on a small ext4, 4,096 for a pipe. Whether a failed write or a
@@ -189,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
 // blocks, and each test measures the block of its folder.
 std::size_t blockSize(const fs::path &folder)
 {
-    const fs::path probe = folder / "blocco";
+    const fs::path probe = folder / "block";
     writeFile(probe, "");
     struct stat info = {};
     if (stat(probe.c_str(), &info) != 0 || info.st_blksize <= 0) {
@@ -223,26 +225,22 @@ std::size_t offset(At at, std::size_t block, std::size_t size)
     return size;
 }
 
-// What becomes of standard output and of the file, and what drelvo answers: each output that does
-// not fail gets the whole table.
+// What becomes of standard output and of the file, and what drelvo answers, under every buffering:
+// each output that does not fail gets the whole table.
 struct Fate {
     const char *name;
-    const char *stdoutFile = ""; // relative to drelvo's folder; "": a pipe
-    bool readerGone = false;
-    bool ignoreSigpipe = false;
-    // The braces: g++ 12 warns of a row that leaves out a member without an initializer.
-    std::vector<int> closed{}; // NOLINT(readability-redundant-member-init)
-    const char *stdbuf = "";   // standard output's buffering, as Buffering says
-    At fileLimit = At::End;    // a file-size limit, which the file then stops at; End: none
+    RunOptions options{};   // standard output's: a pipe, unless it says otherwise
+    At fileLimit = At::End; // a file-size limit, which the file then stops at; End: none
     int status = 0;
-    std::string err{}; // NOLINT(readability-redundant-member-init)
+    std::string err{};
     friend void PrintTo(const Fate &f, std::ostream *os)
     {
         *os << f.name;
     }
 };
 
-class StandardOutputFate : public DrelvoTest, public testing::WithParamInterface<Fate>
+class StandardOutputFate : public DrelvoTest,
+                           public testing::WithParamInterface<std::tuple<Fate, Buffering>>
 {
 };
 
@@ -251,16 +249,13 @@ bool closes(const std::vector<int> &closed, int fd)
     return std::ranges::find(closed, fd) != closed.end();
 }
 
-RunOptions optionsFor(const Fate &fate, std::size_t limit)
+// The fate's options under the buffering, with its file-size limit.
+RunOptions optionsFor(const Fate &fate, const Buffering &buffering, std::size_t limit)
 {
-    RunOptions options;
-    options.stdoutFile = fate.stdoutFile;
-    options.stdoutReaderGone = fate.readerGone;
-    options.ignoreSigpipe = fate.ignoreSigpipe;
-    options.closed = fate.closed;
+    RunOptions options = fate.options;
     // stdbuf preloads a library ahead of AddressSanitizer's runtime, which the sanitize preset
     // allows with verify_asan_link_order=0.
-    options.stdbuf = fate.stdbuf;
+    options.stdbuf = buffering.stdbuf;
     if (fate.fileLimit != At::End)
         options.limits = {{RLIMIT_FSIZE, limit}};
     return options;
@@ -268,20 +263,20 @@ RunOptions optionsFor(const Fate &fate, std::size_t limit)
 
 TEST_P(StandardOutputFate, EachOutputHoldsWhatItCanAndTheAnswerIsAsExpected)
 {
-    const Fate &fate = GetParam();
-    if (underEmulator() && *fate.stdbuf != '\0')
-        GTEST_SKIP() << "stdbuf preloads a host library, which the emulated program never loads";
-    const std::size_t block = blockSize(folder);
-    const std::size_t limit = offset(fate.fileLimit, block, table.size());
-    const RunResult r = run(optionsFor(fate, limit));
+    const auto &[fate, buffering] = GetParam();
+    if (const char *why = bufferingUnavailable(buffering))
+        GTEST_SKIP() << why;
+    const std::size_t limit = offset(fate.fileLimit, blockSize(folder), drelvoTable.size());
+    const RunResult r = run(optionsFor(fate, buffering, limit));
     EXPECT_EQ(r.status, fate.status);
-    EXPECT_EQ(file(), table.substr(0, limit));
+    EXPECT_EQ(file(), drelvoTable.substr(0, limit));
     // What can be seen of the two standard outputs.
-    if (!closes(fate.closed, 2)) {
+    const RunOptions &options = fate.options;
+    if (!closes(options.closed, 2)) {
         EXPECT_EQ(r.err, fate.err);
     }
-    if (*fate.stdoutFile == '\0' && !fate.readerGone && !closes(fate.closed, 1)) {
-        EXPECT_EQ(r.out, expected);
+    if (options.stdoutFile.empty() && !options.stdoutReaderGone && !closes(options.closed, 1)) {
+        EXPECT_EQ(r.out, drelvoStdout);
     }
 }
 
@@ -293,73 +288,49 @@ const std::string fileTooLarge = "drelvo: errore di scrittura su drelvo.txt: Fil
 
 INSTANTIATE_TEST_SUITE_P(
     Fates, StandardOutputFate,
-    testing::Values(
-        // A reader that leaves is no error, whatever SIGPIPE's disposition or the buffering.
-        Fate{.name = "ReaderGone", .readerGone = true},
-        Fate{.name = "ReaderGoneSigpipeIgnored", .readerGone = true, .ignoreSigpipe = true},
-        Fate{.name = "ReaderGoneLineBuffered", .readerGone = true, .stdbuf = "-oL"},
-        // A closed standard output is an error, and the file must not take its descriptor.
-        Fate{.name = "StdoutClosed", .closed = {1}, .status = 1, .err = badDescriptor},
-        Fate{.name = "StdoutClosedLineBuffered",
-             .closed = {1},
-             .stdbuf = "-oL",
-             .status = 1,
-             .err = badDescriptor},
-        Fate{.name = "StdoutClosedUnbuffered",
-             .closed = {1},
-             .stdbuf = "-o0",
-             .status = 1,
-             .err = badDescriptor},
-        Fate{.name = "StdoutAndStderrClosed", .closed = {1, 2}, .status = 1},
-        Fate{.name = "StdinClosed", .closed = {0}},
-        // The reason given is that of the write that failed, not of a later call.
-        Fate{.name = "FullDisk", .stdoutFile = "/dev/full", .status = 1, .err = noSpace},
-        Fate{.name = "FullDiskLineBuffered",
-             .stdoutFile = "/dev/full",
-             .stdbuf = "-oL",
-             .status = 1,
-             .err = noSpace},
-        Fate{.name = "FullDiskUnbuffered",
-             .stdoutFile = "/dev/full",
-             .stdbuf = "-o0",
-             .status = 1,
-             .err = noSpace},
-        // A file-size limit fails the file's writes, at a row or at the closing flush, and
-        // standard output, a pipe, which it does not limit, still gets everything.
-        Fate{.name = "FileSizeLimitAtARow",
-             .fileLimit = At::HalfABlock,
-             .status = 1,
-             .err = fileTooLarge},
-        Fate{.name = "FileSizeLimitAtTheClosing",
-             .fileLimit = At::LastBlock,
-             .status = 1,
-             .err = fileTooLarge},
-        Fate{.name = "FileSizeLimitOnBoth",
-             .stdoutFile = "out.txt",
-             .fileLimit = At::HalfABlock,
-             .status = 1,
-             .err = fileTooLarge +
-                    "drelvo: errore di scrittura sullo standard output: File too large\n"},
-        // Both fail, each for its own reason, which neither the other's nor the file's close
-        // replaces.
-        Fate{.name = "FullDiskAndFileSizeLimit",
-             .stdoutFile = "/dev/full",
-             .fileLimit = At::HalfABlock,
-             .status = 1,
-             .err = fileTooLarge + noSpace},
-        Fate{.name = "FullDiskAndFileSizeLimitLineBuffered",
-             .stdoutFile = "/dev/full",
-             .stdbuf = "-oL",
-             .fileLimit = At::HalfABlock,
-             .status = 1,
-             .err = fileTooLarge + noSpace},
-        Fate{.name = "FullDiskAndFileSizeLimitUnbuffered",
-             .stdoutFile = "/dev/full",
-             .stdbuf = "-o0",
-             .fileLimit = At::HalfABlock,
-             .status = 1,
-             .err = fileTooLarge + noSpace}),
-    [](const testing::TestParamInfo<Fate> &c) { return c.param.name; });
+    testing::Combine(
+        testing::Values(
+            // A reader that leaves is no error, whatever SIGPIPE's disposition.
+            Fate{.name = "ReaderGone", .options = {.stdoutReaderGone = true}},
+            Fate{.name = "ReaderGoneSigpipeIgnored",
+                 .options = {.stdoutReaderGone = true, .ignoreSigpipe = true}},
+            // A closed standard output is an error, and the file must not take its descriptor.
+            Fate{.name = "StdoutClosed",
+                 .options = {.closed = {1}},
+                 .status = 1,
+                 .err = badDescriptor},
+            Fate{.name = "StdoutAndStderrClosed", .options = {.closed = {1, 2}}, .status = 1},
+            Fate{.name = "StdinClosed", .options = {.closed = {0}}},
+            // The reason given is that of the write that failed, not of a later call.
+            Fate{.name = "FullDisk",
+                 .options = {.stdoutFile = "/dev/full"},
+                 .status = 1,
+                 .err = noSpace},
+            // A file-size limit fails the file's writes, at a row or at the closing flush, and
+            // standard output, a pipe, which it does not limit, still gets everything.
+            Fate{.name = "FileSizeLimitAtARow",
+                 .fileLimit = At::HalfABlock,
+                 .status = 1,
+                 .err = fileTooLarge},
+            Fate{.name = "FileSizeLimitAtTheClosing",
+                 .fileLimit = At::LastBlock,
+                 .status = 1,
+                 .err = fileTooLarge},
+            Fate{.name = "FileSizeLimitOnBoth",
+                 .options = {.stdoutFile = "out.txt"},
+                 .fileLimit = At::HalfABlock,
+                 .status = 1,
+                 .err = fileTooLarge +
+                        "drelvo: errore di scrittura sullo standard output: File too large\n"},
+            // Both fail, each for its own reason, which neither the other's nor the file's close
+            // replaces.
+            Fate{.name = "FullDiskAndFileSizeLimit",
+                 .options = {.stdoutFile = "/dev/full"},
+                 .fileLimit = At::HalfABlock,
+                 .status = 1,
+                 .err = fileTooLarge + noSpace}),
+        testing::ValuesIn(bufferings())),
+    NamesJoined());
 
 // Standard output redirected into drelvo.txt itself, by `>` or `>>`: the table is written there
 // once, through standard output, after whatever the file held when it was opened for appending.
@@ -368,8 +339,8 @@ INSTANTIATE_TEST_SUITE_P(
 struct OwnFile {
     const char *name;
     const char *stdoutFile;
-    bool append;
-    bool otherMadeFirst; // another stdoutFile exists before the older drelvo.txt is made
+    bool append = false;         // opened for appending, as by `>>`
+    bool otherMadeFirst = false; // another stdoutFile exists before the older drelvo.txt is made
     friend void PrintTo(const OwnFile &o, std::ostream *os)
     {
         *os << o.name;
@@ -387,58 +358,81 @@ TEST_P(StandardOutputIsTheFile, HoldsStandardOutputOnce)
     if (own.otherMadeFirst)
         writeFile(folder / own.stdoutFile, older);
     writeFile(folder / "drelvo.txt", older);
-    RunOptions options;
-    options.stdoutFile = own.stdoutFile;
-    options.stdoutAppend = own.append;
-    const RunResult r = run(options);
+    const RunResult r = run({.stdoutFile = own.stdoutFile, .stdoutAppend = own.append});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(readFile(folder / own.stdoutFile), (own.append ? older : "") + expected);
+    EXPECT_EQ(readFile(folder / own.stdoutFile), (own.append ? older : "") + drelvoStdout);
     if (!same) {
-        EXPECT_EQ(file(), table);
+        EXPECT_EQ(file(), drelvoTable);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Redirections, StandardOutputIsTheFile,
-                         testing::Values(OwnFile{"Truncating", "drelvo.txt", false, false},
-                                         OwnFile{"Appending", "drelvo.txt", true, false},
-                                         OwnFile{"AnotherFileMadeAfter", "altro.txt", false, false},
-                                         OwnFile{"AnotherFileMadeBefore", "altro.txt", false,
-                                                 true}),
-                         [](const testing::TestParamInfo<OwnFile> &c) { return c.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Redirections, StandardOutputIsTheFile,
+    testing::Values(OwnFile{.name = "Truncating", .stdoutFile = "drelvo.txt"},
+                    OwnFile{.name = "Appending", .stdoutFile = "drelvo.txt", .append = true},
+                    OwnFile{.name = "AnotherFileMadeAfter", .stdoutFile = "other.txt"},
+                    OwnFile{.name = "AnotherFileMadeBefore",
+                            .stdoutFile = "other.txt",
+                            .otherMadeFirst = true}),
+    testing::PrintToStringParamName());
 
 // Standard output to a file of another file system whose inode number is drelvo.txt's: the two
 // files are told apart by their devices, and each gets its own text. Two new tmpfs give their
 // first files the same inode number; they are mounted in a user and mount namespace of the test's
-// own, and the results are copied out to the test's folder before the namespace ends.
-TEST_F(DrelvoTest, StandardOutputOnAnotherFileSystemIsAnotherFile)
+// own, and the results are copied out to the test's folder before the namespace ends. drelvo.txt
+// lies on either: the first mounted has the lower device number, and a comparison of the devices
+// that holds in one direction only takes the file for standard output in one row.
+struct FileSystems {
+    const char *name;
+    const char *fileOn;   // the tmpfs of drelvo.txt: "a", mounted first, or "b"
+    const char *stdoutOn; // the other
+    friend void PrintTo(const FileSystems &f, std::ostream *os)
+    {
+        *os << f.name;
+    }
+};
+
+class StandardOutputOnAnotherFileSystem : public DrelvoTest,
+                                          public testing::WithParamInterface<FileSystems>
 {
-    if (underEmulator())
-        GTEST_SKIP() << "the namespace's shell starts the program itself, not through the emulator";
-    RunOptions inNamespace;
-    inNamespace.workdir = folder;
-    inNamespace.hostProgram = true;
-    const RunResult probe = runProgram("/usr/bin/unshare", {"-Urm", "/bin/true"}, inNamespace);
+};
+
+TEST_P(StandardOutputOnAnotherFileSystem, IsAnotherFile)
+{
+#ifndef UNSHARE_PATH
+    GTEST_SKIP() << "the namespace's shell starts the program itself, not through the emulator";
+#else
+    const RunOptions inNamespace{.workdir = folder, .hostProgram = true};
+    const RunResult probe = runProgram(UNSHARE_PATH, {"-Urm", "/bin/true"}, inNamespace);
     if (probe.status != 0)
         GTEST_SKIP() << "no user and mount namespace here: " << probe.err;
     const std::string script =
         "mkdir a b && mount -t tmpfs tmpfs a && mount -t tmpfs tmpfs b || exit 77\n"
-        "printf '%s' \"$2\" > a/drelvo.txt && : > b/out.txt || exit 77\n"
-        "[ \"$(stat -c %i a/drelvo.txt)\" = \"$(stat -c %i b/out.txt)\" ] || exit 78\n"
-        "(cd a && exec \"$1\" > ../b/out.txt)\n"
+        "printf '%s' \"$2\" > \"$3\"/drelvo.txt && : > \"$4\"/out.txt || exit 77\n"
+        "[ \"$(stat -c %i \"$3\"/drelvo.txt)\" = \"$(stat -c %i \"$4\"/out.txt)\" ] || exit 78\n"
+        "(cd \"$3\" && exec \"$1\" > ../\"$4\"/out.txt)\n"
         "status=$?\n"
-        "cp a/drelvo.txt b/out.txt . && exit $status\n";
-    const RunResult r =
-        runProgram("/usr/bin/unshare", {"-Urm", "/bin/sh", "-c", script, "sh", DRELVO_PATH, older},
-                   inNamespace);
+        "cp \"$3\"/drelvo.txt \"$4\"/out.txt . && exit $status\n";
+    const RunResult r = runProgram(UNSHARE_PATH,
+                                   {"-Urm", "/bin/sh", "-c", script, "sh", DRELVO_PATH, older,
+                                    GetParam().fileOn, GetParam().stdoutOn},
+                                   inNamespace);
     if (r.status == 77)
         GTEST_SKIP() << "two tmpfs cannot be made here: " << r.err;
     ASSERT_NE(r.status, 78) << "the two files have different inode numbers: the test shows nothing";
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(file(), table);
-    EXPECT_EQ(readFile(folder / "out.txt"), expected);
+    EXPECT_EQ(file(), drelvoTable);
+    EXPECT_EQ(readFile(folder / "out.txt"), drelvoStdout);
+#endif
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Mounts, StandardOutputOnAnotherFileSystem,
+    testing::Values(FileSystems{.name = "FileOnTheFirstMounted", .fileOn = "a", .stdoutOn = "b"},
+                    FileSystems{.name = "FileOnTheSecondMounted", .fileOn = "b", .stdoutOn = "a"}),
+    testing::PrintToStringParamName());
 
 // The system calls on the two outputs failed one at a time by strace, the close above all, which
 // some file systems (NFS, a disk quota) fail for a write they took earlier. Each failure is told
@@ -457,9 +451,8 @@ constexpr int writeAtTheEnd = -1;
 
 struct InjectedFault {
     const char *name;
-    Fault fault;
-    // "": a pipe; otherwise a file relative to drelvo's folder. The braces: as in Fate.
-    std::string stdoutFile{}; // NOLINT(readability-redundant-member-init)
+    // The fault, and where standard output goes: a pipe, unless it says otherwise.
+    RunOptions options;
     Older older = Older::None;
     std::string err;
     At fileEnds = At::End;   // drelvo.txt holds its text up to here
@@ -484,17 +477,15 @@ class InjectedFaultTest : public DrelvoTest, public testing::WithParamInterface<
 // drelvo > drelvo.txt: the file then holds standard output's text.
 const std::string &fileText(const InjectedFault &f)
 {
-    return f.stdoutFile == "drelvo.txt" ? expected : table;
+    return f.options.stdoutFile == "drelvo.txt" ? drelvoStdout : drelvoTable;
 }
 
 // The row's options, with the number of the write that fails where the output ends put in.
 RunOptions optionsFor(const InjectedFault &f, std::size_t fileEnd, std::size_t stdoutEnd,
                       std::size_t block)
 {
-    RunOptions options;
-    options.stdoutFile = f.stdoutFile;
-    options.fault = f.fault;
-    const std::size_t end = f.fault.path == "drelvo.txt" ? fileEnd : stdoutEnd;
+    RunOptions options = f.options;
+    const std::size_t end = options.fault.path == "drelvo.txt" ? fileEnd : stdoutEnd;
     for (Injection &injection : options.fault.injections) {
         if (injection.when == writeAtTheEnd)
             injection.when = static_cast<int>((end / block) + 1);
@@ -510,7 +501,7 @@ TEST_P(InjectedFaultTest, IsToldOnceAndLosesNothingElse)
     const InjectedFault &f = GetParam();
     const std::size_t block = blockSize(folder);
     const std::size_t fileEnd = offset(f.fileEnds, block, fileText(f).size());
-    const std::size_t stdoutEnd = offset(f.stdoutEnds, block, expected.size());
+    const std::size_t stdoutEnd = offset(f.stdoutEnds, block, drelvoStdout.size());
     writeOlder(f.older);
     const RunResult r = run(optionsFor(f, fileEnd, stdoutEnd, block));
     EXPECT_EQ(r.status, 1);
@@ -519,10 +510,11 @@ TEST_P(InjectedFaultTest, IsToldOnceAndLosesNothingElse)
     const std::string fileAfter = f.older == Older::Kept ? older : fileText(f).substr(0, fileEnd);
     EXPECT_EQ(file(), fileAfter);
     // Standard output, where it can be read: a pipe, or a file of drelvo's folder.
-    if (f.stdoutFile == "/dev/full")
+    const std::string &stdoutFile = f.options.stdoutFile;
+    if (stdoutFile == "/dev/full")
         return;
-    const std::string stdoutAfter = f.stdoutFile.empty() ? r.out : readFile(folder / f.stdoutFile);
-    EXPECT_EQ(stdoutAfter, expected.substr(0, stdoutEnd));
+    const std::string stdoutAfter = stdoutFile.empty() ? r.out : readFile(folder / stdoutFile);
+    EXPECT_EQ(stdoutAfter, drelvoStdout.substr(0, stdoutEnd));
 }
 
 const std::string outputIO =
@@ -533,93 +525,96 @@ const std::string fileIO = "drelvo: errore di scrittura su drelvo.txt: Input/out
 INSTANTIATE_TEST_SUITE_P(
     Faults, InjectedFaultTest,
     testing::Values(
-        InjectedFault{.name = "StdoutCloseEIO",
-                      .fault = {"out.txt", {{"close", "EIO"}}},
-                      .stdoutFile = "out.txt",
-                      .err = outputIO},
-        InjectedFault{.name = "StdoutCloseEDQUOT",
-                      .fault = {"out.txt", {{"close", "EDQUOT"}}},
-                      .stdoutFile = "out.txt",
-                      .err = "drelvo: errore di scrittura sullo standard output: Disk quota "
-                             "exceeded\n"},
+        InjectedFault{
+            .name = "StdoutCloseEIO",
+            .options = {.stdoutFile = "out.txt", .fault = {"out.txt", {{"close", "EIO"}}}},
+            .err = outputIO},
+        InjectedFault{
+            .name = "StdoutCloseEDQUOT",
+            .options = {.stdoutFile = "out.txt", .fault = {"out.txt", {{"close", "EDQUOT"}}}},
+            .err = "drelvo: errore di scrittura sullo standard output: Disk quota "
+                   "exceeded\n"},
         // The write failed first, and its reason is the one told.
-        InjectedFault{.name = "StdoutCloseAfterAFailedWrite",
-                      .fault = {"/dev/full", {{"close", "EIO"}}},
-                      .stdoutFile = "/dev/full",
-                      .err = noSpace},
+        InjectedFault{
+            .name = "StdoutCloseAfterAFailedWrite",
+            .options = {.stdoutFile = "/dev/full", .fault = {"/dev/full", {{"close", "EIO"}}}},
+            .err = noSpace},
         InjectedFault{.name = "FileCloseEDQUOT",
-                      .fault = {"drelvo.txt", {{"close", "EDQUOT"}}},
+                      .options = {.fault = {"drelvo.txt", {{"close", "EDQUOT"}}}},
                       .err = "drelvo: errore di scrittura su drelvo.txt: Disk quota exceeded\n"},
         InjectedFault{.name = "FileCloseAfterAFailedWrite",
-                      .fault = {"drelvo.txt", {{"close", "EDQUOT"}}},
+                      .options = {.fault = {"drelvo.txt", {{"close", "EDQUOT"}}}},
                       .err = fileTooLarge,
                       .fileEnds = At::HalfABlock,
                       .fileLimit = true},
         // drelvo > drelvo.txt: the file is standard output.
-        InjectedFault{.name = "OwnFileCloseEIO",
-                      .fault = {"drelvo.txt", {{"close", "EIO"}}},
-                      .stdoutFile = "drelvo.txt",
-                      .err = outputIO},
+        InjectedFault{
+            .name = "OwnFileCloseEIO",
+            .options = {.stdoutFile = "drelvo.txt", .fault = {"drelvo.txt", {{"close", "EIO"}}}},
+            .err = outputIO},
         // Each step that sets the file up, before it is emptied.
         InjectedFault{.name = "OpenFails",
-                      .fault = {"drelvo.txt", {{"openat", "EACCES"}}},
+                      .options = {.fault = {"drelvo.txt", {{"openat", "EACCES"}}}},
                       .older = Older::Kept,
                       .err = cannotCreate + "Permission denied\n"},
         InjectedFault{.name = "FstatFails",
-                      .fault = {"drelvo.txt", {{"%fstat", "EIO"}}},
+                      .options = {.fault = {"drelvo.txt", {{"%fstat", "EIO"}}}},
                       .older = Older::Kept,
                       .err = cannotCreate + "Input/output error\n"},
         InjectedFault{.name = "FdopenFails",
-                      .fault = {"drelvo.txt", {{"fcntl", "EBADF"}}},
+                      .options = {.fault = {"drelvo.txt", {{"fcntl", "EBADF"}}}},
                       .older = Older::Kept,
                       .err = cannotCreate + "Bad file descriptor\n"},
         InjectedFault{.name = "TruncationFails",
-                      .fault = {"drelvo.txt", {{"ftruncate", "EIO"}}},
+                      .options = {.fault = {"drelvo.txt", {{"ftruncate", "EIO"}}}},
                       .older = Older::Kept,
                       .err = cannotCreate + "Input/output error\n"},
         // A failed write: the first block, or the last, which the closing flush writes (a nearly
         // full disk). A transient failure is no reason to write on after a gap, and the emptied
         // older file keeps nothing of its own.
         InjectedFault{.name = "FileFirstWriteEIO",
-                      .fault = {"drelvo.txt", {{"write", "EIO", writeAtTheEnd}}},
+                      .options = {.fault = {"drelvo.txt", {{"write", "EIO", writeAtTheEnd}}}},
                       .older = Older::Replaced,
                       .err = fileIO,
                       .fileEnds = At::Start},
         InjectedFault{.name = "FileLastWriteEIO",
-                      .fault = {"drelvo.txt", {{"write", "EIO", writeAtTheEnd}}},
+                      .options = {.fault = {"drelvo.txt", {{"write", "EIO", writeAtTheEnd}}}},
                       .older = Older::Replaced,
                       .err = fileIO,
                       .fileEnds = At::LastBlock},
         InjectedFault{.name = "StdoutFirstWriteEIO",
-                      .fault = {"out.txt", {{"write", "EIO", writeAtTheEnd}}},
-                      .stdoutFile = "out.txt",
+                      .options = {.stdoutFile = "out.txt",
+                                  .fault = {"out.txt", {{"write", "EIO", writeAtTheEnd}}}},
                       .err = outputIO,
                       .stdoutEnds = At::Start},
         InjectedFault{.name = "StdoutLastFlushENOSPC",
-                      .fault = {"out.txt", {{"write", "ENOSPC", writeAtTheEnd}}},
-                      .stdoutFile = "out.txt",
+                      .options = {.stdoutFile = "out.txt",
+                                  .fault = {"out.txt", {{"write", "ENOSPC", writeAtTheEnd}}}},
                       .err = noSpace,
                       .stdoutEnds = At::LastBlock},
         // errno 1 is a reason like any other: a write to a file sealed against writing.
         InjectedFault{.name = "StdoutWriteEPERM",
-                      .fault = {"out.txt", {{"write", "EPERM", writeAtTheEnd}}},
-                      .stdoutFile = "out.txt",
+                      .options = {.stdoutFile = "out.txt",
+                                  .fault = {"out.txt", {{"write", "EPERM", writeAtTheEnd}}}},
                       .err = "drelvo: errore di scrittura sullo standard output: Operation not "
                              "permitted\n",
                       .stdoutEnds = At::Start},
         // Two failures at the end of an output: its last flush, then its close. The flush's
         // reason is told, which the close's does not replace.
-        InjectedFault{.name = "StdoutLastFlushThenClose",
-                      .fault = {"out.txt", {{"write", "ENOSPC", writeAtTheEnd}, {"close", "EIO"}}},
-                      .stdoutFile = "out.txt",
-                      .err = noSpace,
-                      .stdoutEnds = At::LastBlock},
+        InjectedFault{
+            .name = "StdoutLastFlushThenClose",
+            .options = {.stdoutFile = "out.txt",
+                        .fault = {"out.txt",
+                                  {{"write", "ENOSPC", writeAtTheEnd}, {"close", "EIO"}}}},
+            .err = noSpace,
+            .stdoutEnds = At::LastBlock},
         InjectedFault{
             .name = "FileLastFlushThenClose",
-            .fault = {"drelvo.txt", {{"write", "EIO", writeAtTheEnd}, {"close", "EDQUOT"}}},
+            .options = {.fault = {"drelvo.txt",
+                                  {{"write", "EIO", writeAtTheEnd}, {"close", "EDQUOT"}}}},
             .err = fileIO,
             .fileEnds = At::LastBlock}),
-    [](const testing::TestParamInfo<InjectedFault> &c) { return c.param.name; });
+    testing::PrintToStringParamName());
 
 // Descriptors closed at start and a limit of open files: drelvo.txt takes the lowest free
 // descriptor and must move above 2, or a closed standard output or error would land in it. Where
@@ -627,11 +622,11 @@ INSTANTIATE_TEST_SUITE_P(
 // where there is room, the file gets the table and the closed output fails as ever.
 struct LowDescriptors {
     const char *name;
-    std::vector<int> closed;
-    rlim_t limit; // RLIMIT_NOFILE; 0: none
+    std::vector<int> closed{};
+    rlim_t limit = 0; // RLIMIT_NOFILE; 0: none
     int status;
-    std::string err; // where descriptor 2 is open
-    bool refused;    // the older drelvo.txt stays as it was; else it holds the table
+    std::string err{};    // where descriptor 2 is open
+    bool refused = false; // the older drelvo.txt stays as it was; else it holds the table
     friend void PrintTo(const LowDescriptors &l, std::ostream *os)
     {
         *os << l.name;
@@ -651,18 +646,17 @@ TEST_P(LowDescriptorsTest, KeepTheFileOffStandardOutputAndError)
                         "leaves it no descriptor of its own";
 #endif
     writeFile(folder / "drelvo.txt", older);
-    RunOptions options;
-    options.closed = l.closed;
+    RunOptions options{.closed = l.closed};
     if (l.limit != 0)
         options.limits = {{RLIMIT_NOFILE, l.limit}};
     const RunResult r = run(options);
     EXPECT_EQ(r.status, l.status);
-    EXPECT_EQ(file(), l.refused ? older : table);
+    EXPECT_EQ(file(), l.refused ? older : drelvoTable);
     if (!closes(l.closed, 2)) {
         EXPECT_EQ(r.err, l.err);
     }
     if (!closes(l.closed, 1)) {
-        EXPECT_EQ(r.out, expected);
+        EXPECT_EQ(r.out, drelvoStdout);
     }
 }
 
@@ -672,13 +666,28 @@ INSTANTIATE_TEST_SUITE_P(
     Descriptors, LowDescriptorsTest,
     testing::Values(
         // No room above 2: the file would land on 2, 1, or 1 with 2 closed too.
-        LowDescriptors{"StderrClosedNoRoom", {2}, 3, 1, "", true},
-        LowDescriptors{"StdoutClosedNoRoom", {1}, 3, 1, tooMany + badDescriptor, true},
-        LowDescriptors{"StdoutAndStderrClosedNoRoom", {1, 2}, 3, 1, "", true},
+        LowDescriptors{
+            .name = "StderrClosedNoRoom", .closed = {2}, .limit = 3, .status = 1, .refused = true},
+        LowDescriptors{.name = "StdoutClosedNoRoom",
+                       .closed = {1},
+                       .limit = 3,
+                       .status = 1,
+                       .err = tooMany + badDescriptor,
+                       .refused = true},
+        LowDescriptors{.name = "StdoutAndStderrClosedNoRoom",
+                       .closed = {1, 2},
+                       .limit = 3,
+                       .status = 1,
+                       .refused = true},
         // Room for one above 2, or no limit: the file moves there, or is there already.
-        LowDescriptors{"StdinAndStdoutClosed", {0, 1}, 0, 1, badDescriptor, false},
-        LowDescriptors{"StdoutClosedRoomForOne", {1}, 4, 1, badDescriptor, false},
-        LowDescriptors{"RoomForOne", {}, 4, 0, "", false}),
-    [](const testing::TestParamInfo<LowDescriptors> &c) { return c.param.name; });
+        LowDescriptors{
+            .name = "StdinAndStdoutClosed", .closed = {0, 1}, .status = 1, .err = badDescriptor},
+        LowDescriptors{.name = "StdoutClosedRoomForOne",
+                       .closed = {1},
+                       .limit = 4,
+                       .status = 1,
+                       .err = badDescriptor},
+        LowDescriptors{.name = "RoomForOne", .limit = 4, .status = 0}),
+    testing::PrintToStringParamName());
 
 } // namespace

@@ -1,12 +1,10 @@
 // marlet run as a process: its whole output, byte for byte, and its exit status.
-#include "failures.hpp"
-#include "fixtures.hpp"
 #include "run_program.hpp"
+#include "stdout_tests.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
-#include <tuple>
 #include <vector>
 
 namespace
@@ -63,61 +61,20 @@ INSTANTIATE_TEST_SUITE_P(Arguments, MarletProcess,
                          testing::Values(std::vector<std::string>{},
                                          std::vector<std::string>{"3", "7", "--help"}));
 
-// Every way standard output can fail, under every buffering: the reason is that of the write
-// that failed, even where the C library has already dropped what it could not write.
-class MarletWriteFailure : public InAFolder,
-                           public testing::WithParamInterface<std::tuple<Buffering, StdoutFailure>>
-{
-};
+// The tests of its standard output failing, with its one call: marlet ignores its arguments, and
+// its rows need no name for the call.
+const Program marlet{MARLET_PATH};
+const Call stages{.name = "", .out = expected};
 
-TEST_P(MarletWriteFailure, IsReportedWithItsReason)
-{
-    const auto &[buffering, failure] = GetParam();
-    if (underEmulator() && *buffering.stdbuf != '\0')
-        GTEST_SKIP() << "stdbuf preloads a host library, which the emulated program never loads";
-    RunOptions options = failure.options;
-    options.workdir = folder;
-    options.stdbuf = buffering.stdbuf;
-    const RunResult run = runProgram(MARLET_PATH, {}, options);
-    EXPECT_EQ(run.status, failure.status);
-    const std::string reason = failure.reason;
-    EXPECT_EQ(run.err, reason.empty()
-                           ? ""
-                           : "marlet: errore di scrittura sullo standard output: " + reason + "\n");
-}
+INSTANTIATE_TEST_SUITE_P(Fates, WriteFailure,
+                         testing::Combine(testing::Values(marlet), testing::Values(stages),
+                                          testing::ValuesIn(stdoutFailures()),
+                                          testing::ValuesIn(bufferings())),
+                         NamesJoined());
 
-INSTANTIATE_TEST_SUITE_P(Fates, MarletWriteFailure,
-                         testing::Combine(testing::ValuesIn(bufferings()),
-                                          testing::ValuesIn(stdoutFailures())),
-                         [](const auto &c) {
-                             return std::string(std::get<1>(c.param).name) +
-                                    std::get<0>(c.param).name;
-                         });
-
-// The system calls on standard output failing: the closing, after the whole output was written, as
-// some file systems (NFS, a disk quota) fail it, and a write that fails with EPERM. The failure is
-// told once, with its reason, and the file holds what was written.
-class MarletStdoutFault : public InAFolder, public testing::WithParamInterface<StdoutFailure>
-{
-};
-
-TEST_P(MarletStdoutFault, IsReportedOnceWithItsReason)
-{
-    SKIP_UNLESS_FAULTS_CAN_BE_MADE();
-    RunOptions options = GetParam().options;
-    options.workdir = folder;
-    const RunResult run = runProgram(MARLET_PATH, {}, options);
-    EXPECT_EQ(run.status, GetParam().status);
-    EXPECT_EQ(run.err, "marlet: errore di scrittura sullo standard output: " +
-                           std::string(GetParam().reason) + "\n");
-    if (options.stdoutFile == "out.txt") {
-        EXPECT_EQ(readFile(folder / "out.txt"), GetParam().written ? expected : "");
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Faults, MarletStdoutFault, testing::ValuesIn(stdoutFaults()),
-                         [](const testing::TestParamInfo<StdoutFailure> &c) {
-                             return c.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Faults, StdoutFault,
+                         testing::Combine(testing::Values(marlet), testing::Values(stages),
+                                          testing::ValuesIn(stdoutFaults())),
+                         NamesJoined());
 
 } // namespace

@@ -20,9 +20,12 @@ namespace
 
 // A 2 x 5 matrix of ten different values, with guard elements on both sides of the block, so that
 // a write outside the matrix shows.
+// What an exchange moves: two rows, by swapRighe, or two columns, by swapColonne.
+enum class Of : std::uint8_t { Rows, Columns };
+
 struct Exchange {
     const char *name;
-    bool rows; // swapRighe when true, swapColonne otherwise
+    Of of;
     int first;
     int second;
     std::array<float, 10> after;
@@ -41,7 +44,7 @@ class ExchangeTest : public testing::TestWithParam<Exchange>
 
     void exchange(int first, int second)
     {
-        if (GetParam().rows)
+        if (GetParam().of == Of::Rows)
             swapRighe(2, 5, matrix, first, second);
         else
             swapColonne(2, 5, matrix, first, second);
@@ -70,13 +73,14 @@ TEST_P(ExchangeTest, TheSamePairTwiceRestoresTheMatrix)
 
 INSTANTIATE_TEST_SUITE_P(
     Matrix2x5, ExchangeTest,
-    testing::Values(Exchange{"RowWithItself", true, 2, 2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
-                    Exchange{"Rows1And2", true, 1, 2, {6, 7, 8, 9, 10, 1, 2, 3, 4, 5}},
-                    Exchange{"Rows2And1", true, 2, 1, {6, 7, 8, 9, 10, 1, 2, 3, 4, 5}},
-                    Exchange{"ColumnWithItself", false, 3, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
-                    Exchange{"Columns1And5", false, 1, 5, {5, 2, 3, 4, 1, 10, 7, 8, 9, 6}},
-                    Exchange{"Columns4And2", false, 4, 2, {1, 4, 3, 2, 5, 6, 9, 8, 7, 10}}),
-    [](const testing::TestParamInfo<Exchange> &c) { return c.param.name; });
+    testing::Values(Exchange{"RowWithItself", Of::Rows, 2, 2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+                    Exchange{"Rows1And2", Of::Rows, 1, 2, {6, 7, 8, 9, 10, 1, 2, 3, 4, 5}},
+                    Exchange{"Rows2And1", Of::Rows, 2, 1, {6, 7, 8, 9, 10, 1, 2, 3, 4, 5}},
+                    Exchange{
+                        "ColumnWithItself", Of::Columns, 3, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+                    Exchange{"Columns1And5", Of::Columns, 1, 5, {5, 2, 3, 4, 1, 10, 7, 8, 9, 6}},
+                    Exchange{"Columns4And2", Of::Columns, 4, 2, {1, 4, 3, 2, 5, 6, 9, 8, 7, 10}}),
+    testing::PrintToStringParamName());
 
 // The bits of an element as it lies in the block, never passed by value through a register.
 std::uint32_t bits(const float &x)
@@ -166,6 +170,6 @@ INSTANTIATE_TEST_SUITE_P(
             "WideValuesWidenTheirField", 1, 3, {12345, -1234, 1e10f}, "12345 -1234 10000000000 \n"},
         Printing{"Infinities", 1, 2, {infinity, -infinity}, " inf -inf \n"},
         Printing{"NoRows", 0, 3, {1, 2, 3}, ""}, Printing{"NoColumns", 3, 0, {}, "\n\n\n"}),
-    [](const testing::TestParamInfo<Printing> &c) { return c.param.name; });
+    testing::PrintToStringParamName());
 
 } // namespace

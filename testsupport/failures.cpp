@@ -11,44 +11,53 @@ const std::vector<Buffering> &bufferings()
     return all;
 }
 
+const char *bufferingUnavailable(const Buffering &b)
+{
+    if (underEmulator() && *b.stdbuf != '\0')
+        return "stdbuf preloads a host library, which the emulated program never loads";
+    return nullptr;
+}
+
 const std::vector<StdoutFailure> &stdoutFailures()
 {
-    RunOptions full;
-    full.stdoutFile = "/dev/full";
-    RunOptions closed;
-    closed.closed = {1};
-    RunOptions readerGone;
-    readerGone.stdoutReaderGone = true;
-    RunOptions readerGoneIgnored = readerGone;
-    readerGoneIgnored.ignoreSigpipe = true;
-    // 16 bytes: less than any of the programs' outputs.
-    RunOptions limited;
-    limited.stdoutFile = "out.txt";
-    limited.limits = {{RLIMIT_FSIZE, 16}};
     static const std::vector<StdoutFailure> all{
-        {"FullDisk", full, 1, "No space left on device"},
-        {"Closed", closed, 1, "Bad file descriptor"},
-        {"ReaderGoneSigpipeIgnored", readerGoneIgnored, 1, "Broken pipe"},
+        {.name = "FullDisk",
+         .options = {.stdoutFile = "/dev/full"},
+         .reason = "No space left on device"},
+        {.name = "Closed", .options = {.closed = {1}}, .reason = "Bad file descriptor"},
+        {.name = "ReaderGoneSigpipeIgnored",
+         .options = {.stdoutReaderGone = true, .ignoreSigpipe = true},
+         .reason = "Broken pipe"},
         // SIGPIPE at its default ends the program at the write, silently, as it ends seq.
-        {"ReaderGone", readerGone, 128 + SIGPIPE, ""},
-        {"FileSizeLimit", limited, 1, "File too large"}};
+        {.name = "ReaderGone",
+         .options = {.stdoutReaderGone = true},
+         .status = 128 + SIGPIPE,
+         .reason = ""},
+        // 16 bytes: less than any of the programs' outputs.
+        {.name = "FileSizeLimit",
+         .options = {.stdoutFile = "out.txt", .limits = {{RLIMIT_FSIZE, 16}}},
+         .reason = "File too large"}};
     return all;
 }
 
 const std::vector<StdoutFailure> &stdoutFaults()
 {
     const auto fails = [](const char *file, const char *call, const char *error) {
-        RunOptions options;
-        options.stdoutFile = file;
-        options.fault = {file, {{call, error}}};
-        return options;
+        return RunOptions{.stdoutFile = file,
+                          .fault = {.path = file, .injections = {{call, error}}}};
     };
-    static const std::vector<StdoutFailure> all{
-        {"CloseFailsEIO", fails("out.txt", "close", "EIO"), 1, "Input/output error"},
-        {"CloseFailsEDQUOT", fails("out.txt", "close", "EDQUOT"), 1, "Disk quota exceeded"},
-        {"CloseFailsAfterAFailedWrite", fails("/dev/full", "close", "EIO"), 1,
-         "No space left on device"},
-        {"WriteFailsEPERM", fails("out.txt", "write", "EPERM"), 1, "Operation not permitted",
-         false}};
+    static const std::vector<StdoutFailure> all{{.name = "CloseFailsEIO",
+                                                 .options = fails("out.txt", "close", "EIO"),
+                                                 .reason = "Input/output error"},
+                                                {.name = "CloseFailsEDQUOT",
+                                                 .options = fails("out.txt", "close", "EDQUOT"),
+                                                 .reason = "Disk quota exceeded"},
+                                                {.name = "CloseFailsAfterAFailedWrite",
+                                                 .options = fails("/dev/full", "close", "EIO"),
+                                                 .reason = "No space left on device"},
+                                                {.name = "WriteFailsEPERM",
+                                                 .options = fails("out.txt", "write", "EPERM"),
+                                                 .reason = "Operation not permitted",
+                                                 .written = false}};
     return all;
 }

@@ -17,13 +17,17 @@ struct Buffering {
 };
 const std::vector<Buffering> &bufferings();
 
+// Why the buffering cannot be set here, or nullptr when it can: stdbuf preloads a library of this
+// machine, which a program under the emulator never loads.
+const char *bufferingUnavailable(const Buffering &b);
+
 // A way for a program's standard output to fail, the exit status it then calls for, and the reason
 // that a program which checks its writes gives on standard error ("" when it must say nothing).
 // A relative stdoutFile lies in the program's working folder.
 struct StdoutFailure {
     const char *name;
     RunOptions options;
-    int status;
+    int status = 1; // EXIT_FAILURE, but where a signal ends the program
     const char *reason;
     bool written = true; // in stdoutFaults: the whole output reaches "out.txt" before the fault
     friend void PrintTo(const StdoutFailure &f, std::ostream *os)

@@ -1,5 +1,5 @@
-// What the programs' tests share in GoogleTest's terms: a folder of the test's own, and the skip of
-// a table of injected faults.
+// What the programs' tests share in GoogleTest's terms: a folder of the test's own, the skip of a
+// table of injected faults, and the names of a table's combined rows.
 #pragma once
 
 #include "run_program.hpp"
@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <tuple>
 
 // A test whose program runs in a new folder of its own, removed afterwards.
 class InAFolder : public testing::Test
@@ -29,3 +31,14 @@ class InAFolder : public testing::Test
             GTEST_SKIP() << why;                                                                   \
         }                                                                                          \
     } while (false)
+
+// The name of a row of testing::Combine: its parameters' names one after the other, as each
+// prints its name (PrintTo), where testing::PrintToStringParamName() names a row of one.
+struct NamesJoined {
+    template <typename... Params>
+    std::string operator()(const testing::TestParamInfo<std::tuple<Params...>> &row) const
+    {
+        return std::apply([](const Params &...p) { return (testing::PrintToString(p) + ...); },
+                          row.param);
+    }
+};

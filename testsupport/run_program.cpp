@@ -45,7 +45,7 @@ bool faultsRequired()
 
 std::filesystem::path makeTempDir()
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "prova-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "test-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
         std::perror("mkdtemp");
         std::abort();

@@ -17,17 +17,17 @@ struct RunResult {
 // A system call that strace makes fail with the error named, as `-e inject=call:error=error:when=N`
 // does.
 struct Injection {
-    std::string call;  // "close", "openat", "%fstat", "fcntl", "ftruncate", "write"...
-    std::string error; // "EIO", "EDQUOT"...
-    int when = 0;      // which of those calls fails, as strace counts them (2: the second); 0: all
+    std::string call{};  // "close", "openat", "%fstat", "fcntl", "ftruncate", "write"...
+    std::string error{}; // "EIO", "EDQUOT"...
+    int when = 0; // which of those calls fails, as strace counts them (2: the second); 0: all
 };
 
 // Faults made by strace in the calls on the file `path` only (relative to the working folder, or
 // the descriptor open on it), so that the dynamic loader's own calls are untouched; each of its
 // injections on a call of its own.
 struct Fault {
-    std::string path;                  // "": no fault
-    std::vector<Injection> injections; // all at once
+    std::string path{};                  // "": no fault
+    std::vector<Injection> injections{}; // all at once
 };
 
 // Why strace cannot make faults here, or nullptr when it can: it was not found at configure time,
@@ -41,19 +41,21 @@ bool faultsRequired();
 
 // How the program is started. By default its standard output and error are captured through
 // pipes, its standard input is /dev/null, SIGPIPE is at its default, and it holds no descriptor
-// but 0, 1 and 2.
+// but 0, 1 and 2. Every member has an initializer, so that a designated initializer names only
+// what it changes.
 struct RunOptions {
     std::filesystem::path workdir = ".";
-    std::string stdoutFile;        // standard output goes to this file instead (opened, truncated)
+    std::string stdoutFile{};      // standard output goes to this file instead (opened, truncated)
     bool stdoutAppend = false;     // the file is opened for appending, not truncated, as by `>>`
     bool stdoutReaderGone = false; // standard output is a pipe whose reader has already closed
     bool ignoreSigpipe = false;    // the program starts with SIGPIPE ignored
-    std::vector<int> closed;       // descriptors among 0, 1 and 2 that are closed when it starts
-    std::vector<std::pair<int, rlim_t>> limits; // resource limits set before exec, as by prlimit
-    std::string stdbuf; // "-oL" or "-o0": started by stdbuf, which sets standard output's buffering
+    std::vector<int> closed{};     // descriptors among 0, 1 and 2 that are closed when it starts
+    std::vector<std::pair<int, rlim_t>> limits{}; // resource limits set before exec, as by prlimit
+    std::string
+        stdbuf{}; // "-oL" or "-o0": started by stdbuf, which sets standard output's buffering
     bool hostProgram = false; // a program of this machine, never started through the emulator
     mode_t umask = 022;       // the file mode creation mask it starts with, as a login shell's
-    Fault fault;              // system calls made to fail, by strace
+    Fault fault{};            // system calls made to fail, by strace
 };
 
 // Runs `program` with `args` as `options` say, in `options.workdir` (which a relative stdoutFile is

@@ -71,35 +71,14 @@ TEST_P(ChildDescriptors, AreOnlyThoseAskedFor)
     EXPECT_EQ(r.status, 0);
 }
 
-RunOptions closing(std::vector<int> fds)
-{
-    RunOptions options;
-    options.closed = std::move(fds);
-    return options;
-}
-
-RunOptions toFile(const char *path)
-{
-    RunOptions options;
-    options.stdoutFile = path;
-    return options;
-}
-
-RunOptions readerGone()
-{
-    RunOptions options;
-    options.stdoutReaderGone = true;
-    return options;
-}
-
-INSTANTIATE_TEST_SUITE_P(Options, ChildDescriptors,
-                         testing::Values(Descriptors{"Default", {}, "0 1 2 "},
-                                         Descriptors{"StdoutClosed", closing({1}), "0 2 "},
-                                         Descriptors{"StdinClosed", closing({0}), "1 2 "},
-                                         Descriptors{"StdoutToAFile", toFile("/dev/null"),
-                                                     "0 1 2 "},
-                                         Descriptors{"ReaderGone", readerGone(), "0 1 2 "}),
-                         [](const testing::TestParamInfo<Descriptors> &c) { return c.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Options, ChildDescriptors,
+    testing::Values(Descriptors{"Default", {}, "0 1 2 "},
+                    Descriptors{"StdoutClosed", {.closed = {1}}, "0 2 "},
+                    Descriptors{"StdinClosed", {.closed = {0}}, "1 2 "},
+                    Descriptors{"StdoutToAFile", {.stdoutFile = "/dev/null"}, "0 1 2 "},
+                    Descriptors{"ReaderGone", {.stdoutReaderGone = true}, "0 1 2 "}),
+    testing::PrintToStringParamName());
 
 // This process started with some of 0, 1 and 2 closed (`testsupport_test <&-`): a descriptor that
 // the helper opens for the child can then get one of those numbers itself.
@@ -137,12 +116,12 @@ TEST_P(WhenThisProcessHasClosed, TheChildStillHasZeroOneAndTwo)
 
 INSTANTIATE_TEST_SUITE_P(
     Descriptors, WhenThisProcessHasClosed,
-    testing::Values(ClosedHere{"StdinReaderGone", {0}, readerGone()},
+    testing::Values(ClosedHere{"StdinReaderGone", {0}, {.stdoutReaderGone = true}},
                     ClosedHere{"StdinAndStdout", {0, 1}, {}},
-                    ClosedHere{"StdinAndStdoutToAFile", {0, 1}, toFile("/dev/null")},
+                    ClosedHere{"StdinAndStdoutToAFile", {0, 1}, {.stdoutFile = "/dev/null"}},
                     ClosedHere{"AllThree", {0, 1, 2}, {}},
-                    ClosedHere{"AllThreeToAFile", {0, 1, 2}, toFile("/dev/null")}),
-    [](const testing::TestParamInfo<ClosedHere> &c) { return c.param.name; });
+                    ClosedHere{"AllThreeToAFile", {0, 1, 2}, {.stdoutFile = "/dev/null"}}),
+    testing::PrintToStringParamName());
 
 // A child that fails before it becomes the program says at which step and why.
 struct SetupFailure {
@@ -171,25 +150,24 @@ TEST_P(ChildSetup, FailsWithTheStepAndItsReason)
     EXPECT_EQ(r.out, "");
 }
 
-RunOptions inFolder(const char *folder)
-{
-    RunOptions options;
-    options.workdir = folder;
-    return options;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Failures, ChildSetup,
-    testing::Values(
-        SetupFailure{"MissingFolder", "/bin/true", inFolder("/nonexistent/folder"), 126,
-                     "runProgram: chdir: No such file or directory\n"},
-        SetupFailure{"StdoutFileInAMissingFolder", "/bin/true", toFile("/nonexistent/out.txt"), 126,
-                     "runProgram: open the standard output file: No such file or directory\n"},
-        SetupFailure{"MissingProgram",
-                     "/nonexistent/program",
-                     {},
-                     127,
-                     "runProgram: execv: No such file or directory\n"}),
-    [](const testing::TestParamInfo<SetupFailure> &c) { return c.param.name; });
+    testing::Values(SetupFailure{"MissingFolder",
+                                 "/bin/true",
+                                 {.workdir = "/nonexistent/folder"},
+                                 126,
+                                 "runProgram: chdir: No such file or directory\n"},
+                    SetupFailure{
+                        "StdoutFileInAMissingFolder",
+                        "/bin/true",
+                        {.stdoutFile = "/nonexistent/out.txt"},
+                        126,
+                        "runProgram: open the standard output file: No such file or directory\n"},
+                    SetupFailure{"MissingProgram",
+                                 "/nonexistent/program",
+                                 {},
+                                 127,
+                                 "runProgram: execv: No such file or directory\n"}),
+    testing::PrintToStringParamName());
 
 } // namespace
