@@ -306,6 +306,11 @@ static const Comando comandi[] = {
     {"deriva", 2, 2, "servono N1 e N2", comandoDeriva},
 };
 
+// Standard output's buffer: given, as the C library keeps a buffer it already has (stdbuf's one
+// byte) when asked for full buffering without one. Static, as it must outlive main for the C
+// library's own flush at exit.
+static char bufferUscita[BUFSIZ];
+
 int main(int argc, char *argv[])
 {
     // A file-size limit fails the write with EFBIG, reported as a full disk is, instead of ending
@@ -313,7 +318,7 @@ int main(int argc, char *argv[])
     // terminal's is by line, `stdbuf -o0` takes it away), so that a failure that lasts is met
     // again by the flush at the end, whose errno is its reason.
     std::signal(SIGXFSZ, SIG_IGN);
-    std::setvbuf(stdout, nullptr, _IOFBF, BUFSIZ);
+    std::setvbuf(stdout, bufferUscita, _IOFBF, sizeof bufferUscita);
     if (argc < 2) {
         uso();
         return EXIT_FAILURE;

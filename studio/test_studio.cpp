@@ -1,6 +1,8 @@
 // studio's commands against what they must print, its refusals at each bound, and its closing.
+#include "expected_stdout.hpp"
 #include "fixtures.hpp"
 #include "run_program.hpp"
+#include "stdout_tests.hpp"
 
 #include <gtest/gtest.h>
 
@@ -18,19 +20,17 @@ namespace
 // prints drelvo's table, byte for byte.
 TEST(Studio, InFloatAtDrelvosStepPrintsDrelvosTable)
 {
-    const std::string expected = readFile(DRELVO_EXPECTED);
-    const std::string header = "velocità limite: 7.000000 m/s\n\n";
-    ASSERT_EQ(expected.substr(0, header.size()), header);
+    ASSERT_TRUE(drelvoStdout.starts_with(drelvoHeader));
     const RunResult r = runProgram(STUDIO_PATH, {"traiettoria", "float", "0.01"});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, expected.substr(header.size()));
+    EXPECT_EQ(r.out, drelvoTable);
 }
 
 // The time column is drelvo's: each t, printed as drelvo prints it, is drelvo's time of that row,
 // and the delay beside it is the exact hundredth less t, in millionths of a second.
 TEST(Studio, TimeColumnIsDrelvosWithItsDelay)
 {
-    const std::vector<std::string> table = linesOf(readFile(DRELVO_EXPECTED));
+    const std::vector<std::string> table = linesOf(drelvoStdout);
     const RunResult r = runProgram(STUDIO_PATH, {"tempo"});
     EXPECT_EQ(r.status, 0);
     const std::vector<std::string> lines = linesOf(r.out);
@@ -665,6 +665,27 @@ INSTANTIATE_TEST_SUITE_P(
                     Printed{"LongestDrift", {"deriva", "2", "2000000"}, ""},
                     Printed{"LastDrift", {"deriva", "2000000", "2000000"}, ""}),
     testing::PrintToStringParamName());
+
+// Standard output fails as the programs' does, and is told as theirs is: a short output, and
+// drelvo's table, each within one block.
+const Program studio{STUDIO_PATH};
+const std::vector<Call> calls{
+    {"Sum",
+     {"somma", "float", "10"},
+     "somma da 2 a 10: -0.90000009536743\nesatta, -(1 - 1/10): -0.90000000000000\n"
+     "differenza: -9.537e-08 = -1.6 u\ncon %f: -0.900000\n"},
+    {"Table", {"traiettoria", "float", "0.01"}, drelvoTable}};
+
+INSTANTIATE_TEST_SUITE_P(Fates, WriteFailure,
+                         testing::Combine(testing::Values(studio), testing::ValuesIn(calls),
+                                          testing::ValuesIn(stdoutFailures()),
+                                          testing::ValuesIn(bufferings())),
+                         NamesJoined());
+
+INSTANTIATE_TEST_SUITE_P(Faults, StdoutFault,
+                         testing::Combine(testing::Values(studio), testing::ValuesIn(calls),
+                                          testing::ValuesIn(stdoutFaults())),
+                         NamesJoined());
 
 // A write that fails once, in the middle of a long table, while the others and the final flush
 // succeed: what is left of it is stdio's error flag, which the closing checks. The reason is gone
