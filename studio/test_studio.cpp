@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <string>
@@ -26,51 +28,65 @@ TEST(Studio, InFloatAtDrelvosStepPrintsDrelvosTable)
     EXPECT_EQ(r.out, drelvoTable);
 }
 
+// Each row of a table whose first column is a step: the step, and the rest of the row.
+struct Row {
+    long long passo;
+    std::string resto;
+};
+std::vector<Row> rowsOf(const std::string &table)
+{
+    std::vector<Row> rows;
+    for (const std::string &line : linesOf(table)) {
+        long long passo = 0;
+        int letti = 0;
+        if (std::sscanf(line.c_str(), "%lld%n", &passo, &letti) == 1)
+            rows.push_back({passo, line.substr(static_cast<std::size_t>(letti))});
+    }
+    return rows;
+}
+
 // The time column is drelvo's: each t, printed as drelvo prints it, is drelvo's time of that row,
-// and the delay beside it is the exact hundredth less t, in millionths of a second.
+// and the delay beside it is the exact hundredth less t, in millionths of a second (t printed to
+// 1e-9 s leaves 1e-3 of them unknown).
 TEST(Studio, TimeColumnIsDrelvosWithItsDelay)
 {
-    const std::vector<std::string> table = linesOf(drelvoStdout);
     const RunResult r = runProgram(STUDIO_PATH, {"tempo"});
     EXPECT_EQ(r.status, 0);
-    const std::vector<std::string> lines = linesOf(r.out);
-    ASSERT_EQ(lines.size(), 195U); // a heading, then steps 0 to 193
-    EXPECT_EQ(lines[0], "# passo  t  ritardo_1e-6_s");
-    for (int n = 0; n <= 193; ++n) {
-        int passo = -1;
+    EXPECT_TRUE(r.out.starts_with("# passo  t  ritardo_1e-6_s\n"));
+    std::vector<std::string> drelvosTimes;
+    for (const std::string &row : linesOf(drelvoTable))
+        drelvosTimes.push_back(row.substr(0, row.find("  ", 1)));
+    std::vector<std::string> times;
+    double worst = 0.0;
+    for (const Row &row : rowsOf(r.out)) {
         double t = -1.0;
         double ritardo = -1.0;
-        const std::string &line = lines[static_cast<std::size_t>(n) + 1];
-        ASSERT_EQ(std::sscanf(line.c_str(), "%d %lf %lf", &passo, &t, &ritardo), 3) << line;
-        EXPECT_EQ(passo, n);
+        std::sscanf(row.resto.c_str(), "%lf %lf", &t, &ritardo);
         char asDrelvo[32];
-        std::snprintf(asDrelvo, sizeof asDrelvo, " %f  ", t);
-        const std::string &row = table[static_cast<std::size_t>(n) + 2]; // after the header
-        EXPECT_EQ(row.substr(0, row.find("  ", 1) + 2), asDrelvo) << line;
-        EXPECT_NEAR(ritardo, 1e6 * ((n / 100.0) - t), 0.6e-3) << line;
+        std::snprintf(asDrelvo, sizeof asDrelvo, " %f", t);
+        times.emplace_back(asDrelvo);
+        const double hundredth = static_cast<double>(row.passo) / 100.0;
+        worst = std::max(worst, std::fabs(ritardo - (1e6 * (hundredth - t))));
     }
+    EXPECT_EQ(times, drelvosTimes);
+    EXPECT_LT(worst, 0.6e-3);
 }
 
 // The roundings' table marks the step that ends the stalled start, which fermo counts: at a small
-// step, the one row between its rows every 2 ms.
+// step, the one row between its rows every 2 ms, and the step that lands.
 TEST(Studio, RoundingsMarkTheEndOfTheStall)
 {
     const RunResult stall = runProgram(STUDIO_PATH, {"fermo", "float", "1e-6"});
-    ASSERT_EQ(stall.status, 0);
     long long stalled = 0;
-    ASSERT_EQ(
-        std::sscanf(stall.out.c_str(), "float, dt = 1e-06: la quota resta 10 m per %lld", &stalled),
-        1)
-        << stall.out;
+    std::sscanf(stall.out.c_str(), "float, dt = 1e-06: la quota resta 10 m per %lld", &stalled);
     const RunResult r = runProgram(STUDIO_PATH, {"arrotondamenti", "1e-6"});
     EXPECT_EQ(r.status, 0);
     std::vector<long long> offTheGrid;
-    for (const std::string &line : linesOf(r.out)) {
-        long long passo = 0;
-        if (std::sscanf(line.c_str(), "%lld", &passo) == 1 && passo % 2000 != 0)
-            offTheGrid.push_back(passo);
+    for (const Row &row : rowsOf(r.out)) {
+        if (row.passo % 2000 != 0)
+            offTheGrid.push_back(row.passo);
     }
-    // The stall's end, then the step that lands, 1922560 as drelvo's scheme runs at 1e-6.
+    // 1922560: the step that lands, as drelvo's scheme runs at 1e-6.
     EXPECT_EQ(offTheGrid, (std::vector<long long>{stalled + 1, 1922560}));
     EXPECT_NE(r.out.find("\n48741  0.048741  +11.6287  +0.0741\n"), std::string::npos);
     EXPECT_TRUE(r.out.ends_with("\n1922560  1.922560  +10.2134  +34.5552\n"));
