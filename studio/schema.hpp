@@ -1,6 +1,7 @@
 // drelvo's scheme at any precision: its constants, its state and one step, and the closed form.
 #pragma once
 
+#include "compensazione.hpp"
 #include "precisione.hpp"
 
 #include <bit>
@@ -46,17 +47,13 @@ template <typename R, typename Y = R, typename V = R, bool compensato = false> s
 
 // The running sum s plus the increment x*dt, as the state holds s: in R, rounded to R, as drelvo
 // adds; in double, with the increment widened first, so that no rounding to R touches it; or in
-// R with compensation, where c carries what each addition lost, recovered exactly as
-// (nuova - s) - termine, and gives it back at the next step.
+// R with compensation, c carrying what the additions lost from one step to the next.
 template <bool compensato, typename S, typename R> S accumula(S s, R x, R dt, R &c)
 {
     if constexpr (!std::is_same_v<S, R>) {
         return (static_cast<double>(x) * static_cast<double>(dt)) + s;
     } else if constexpr (compensato) {
-        const R termine = (x * dt) - c;
-        const R nuova = s + termine;
-        c = (nuova - s) - termine;
-        return nuova;
+        return aggiungiCompensato(s, x * dt, c);
     } else {
         return (x * dt) + s;
     }

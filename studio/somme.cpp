@@ -1,6 +1,8 @@
 // tallix's sums in float or double, each printed beside the exact value and its difference in u.
 #include "somme.hpp"
 
+#include "compensazione.hpp"
+
 #include <cstdio>
 #include <limits>
 #include <type_traits>
@@ -30,6 +32,15 @@ template <typename R> static void stampaSomma(const char *come, long long ultimo
     std::printf("con %%f: %f\n", static_cast<double>(s));
 }
 
+// Calls f.template operator()<R>() with R float or double, as p says.
+template <typename F> static void inFloatODouble(Precisione p, F f)
+{
+    if (p == Precisione::Float)
+        f.template operator()<float>();
+    else
+        f.template operator()<double>();
+}
+
 // tallix's plain loop from k = 2, term by term.
 template <typename R> static void sommaAvanti(long long fino)
 {
@@ -52,10 +63,7 @@ template <typename R> static void sommaAvanti(long long fino)
 
 void sommaAvanti(Precisione p, long long fino)
 {
-    if (p == Precisione::Float)
-        sommaAvanti<float>(fino);
-    else
-        sommaAvanti<double>(fino);
+    inFloatODouble(p, [fino]<typename R>() { sommaAvanti<R>(fino); });
 }
 
 // The smallest terms first, while the sum is still small.
@@ -71,24 +79,15 @@ template <typename R> static void sommaIndietro(long long fino)
 
 void sommaIndietro(Precisione p, long long fino)
 {
-    if (p == Precisione::Float)
-        sommaIndietro<float>(fino);
-    else
-        sommaIndietro<double>(fino);
+    inFloatODouble(p, [fino]<typename R>() { sommaIndietro<R>(fino); });
 }
 
-// c carries what each addition lost, recovered exactly as (nuova - s) - y, and gives it back to
-// the next term.
 template <typename R> static void sommaCompensata(long long fino)
 {
     R s = 0;
     R c = 0;
-    for (long long j = 2; j <= fino; ++j) {
-        const R y = termineConSegno<R>(j) - c;
-        const R nuova = s + y;
-        c = (nuova - s) - y;
-        s = nuova;
-    }
+    for (long long j = 2; j <= fino; ++j)
+        s = aggiungiCompensato(s, termineConSegno<R>(j), c);
     char come[64];
     std::snprintf(come, sizeof come, "compensata da 2 a %lld", fino);
     stampaSomma(come, fino, s);
@@ -96,10 +95,7 @@ template <typename R> static void sommaCompensata(long long fino)
 
 void sommaCompensata(Precisione p, long long fino)
 {
-    if (p == Precisione::Float)
-        sommaCompensata<float>(fino);
-    else
-        sommaCompensata<double>(fino);
+    inFloatODouble(p, [fino]<typename R>() { sommaCompensata<R>(fino); });
 }
 
 void deriva(long long n1, long long n2)
