@@ -147,6 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Document{"Readme", SOURCE_DIR "/README.md", Format::Markdown},
         Document{"Figures", SOURCE_DIR "/docs/figures.md", Format::Markdown},
+        Document{"Further", SOURCE_DIR "/docs/further.md", Format::Markdown},
         Document{"Engineering", SOURCE_DIR "/docs/engineering.md", Format::Markdown},
         Document{"ManualOfMarlet", SOURCE_DIR "/marlet/marlet.1.in", Format::ManualPage},
         Document{"ManualOfDrelvo", SOURCE_DIR "/drelvo/drelvo.1.in", Format::ManualPage},

@@ -1,7 +1,8 @@
 # The convergence study: drelvo's deviation of the height from the closed form at t = 1.92 s
-# against the step, in float, in float with height and velocity in double, and in double, on
-# log-log axes with the step shrinking to the right; float's points filled where the deviation is
-# positive and open where it is negative; under the double points, the scheme's own error c·dt².
+# against the step, in float, in float with height and velocity in double (misto), in float with
+# both sums compensated, and in double, on log-log axes with the step shrinking to the right; the
+# points filled where the deviation is positive and open where it is negative, since the axis
+# holds its magnitude; under the double points, the scheme's own error c·dt².
 # Usage: gnuplot -c convergenza.gp rimedio.dat [picture.png], the data from
 # `studio rimedio 1.92`.
 data = ARG1
@@ -27,6 +28,10 @@ plot c*x**2 with lines lw 12 lc rgb "#c8d8f0" title sprintf("pendenza 2: %.0f·d
      data using 1:(abs($3)) with lines lw 1 lc 1 notitle, \
      data using 1:($3 > 0 ? $3 : 1/0) with points pt 7 ps 1.2 lc 1 title "float, scarto > 0", \
      data using 1:($3 < 0 ? -$3 : 1/0) with points pt 6 ps 1.2 lc 1 title "float, scarto < 0", \
-     data using 1:(abs($4)) with linespoints pt 9 ps 1.0 lw 1 lc 2 title "float, quota e velocità in double (misto)", \
-     data using 1:(abs($5)) with linespoints pt 4 ps 1.0 lw 1 lc 4 title "float compensato", \
+     data using 1:(abs($4)) with lines lw 1 lc 2 notitle, \
+     data using 1:($4 > 0 ? $4 : 1/0) with points pt 9 ps 1.8 lc 2 title "misto (quota e velocità in double), > 0", \
+     data using 1:($4 < 0 ? -$4 : 1/0) with points pt 8 ps 1.8 lc 2 title "misto, < 0", \
+     data using 1:(abs($5)) with lines lw 1 lc rgb "#c03000" notitle, \
+     data using 1:($5 > 0 ? $5 : 1/0) with points pt 13 ps 1.0 lc rgb "#c03000" title "float compensato, > 0", \
+     data using 1:($5 < 0 ? -$5 : 1/0) with points pt 12 ps 1.0 lc rgb "#c03000" title "float compensato, < 0", \
      data using 1:6 with linespoints pt 5 ps 0.8 lw 1 lc 3 title "double"
