@@ -143,7 +143,7 @@ void arrotondamenti(double dtDecimale)
         // 2^-29 of a float's unit.
         daQuota += static_cast<double>(c.y) - ((static_cast<double>(c.vh) * dtEsatto) + yPrima);
         daVelocita += static_cast<double>(c.v) - ((static_cast<double>(c.a) * dtEsatto) + vPrima);
-        const bool finestallo = fermo && c.y != quota0<float>;
+        const bool finestallo = fermo && c.y != quotaIniziale<float, float>;
         fermo = fermo && !finestallo;
         if (n % ogni == 0 || finestallo || !(c.y > 0))
             stampa(n);
@@ -176,22 +176,36 @@ static double spaziaturaIntorno(float x)
 
 // The random-walk estimate of the rounding in float after n steps of durata/n, in mm: every
 // rounding of y off by a fraction of its spacing s drawn evenly from -1/2 to 1/2, whose standard
-// deviation is s/sqrt(12), and every rounding of v as well, which moves the height by as much
-// times the time left; the variances add.
+// deviation is s/sqrt(12), and every rounding of v as well; the variances add. A rounding of y
+// moves the final height by itself, as nothing reads y. One of v, made at step i, moves it by its
+// sensitivity S_i: the time left, less what the drag takes back, as a velocity error d becomes
+// d*(1 + J*dt) at the next step, where J = da/dv = 2*k*vh/m < 0. With P_i the product of those
+// factors to step i and B_i the sum of dt*P_(j-1) for j to i, S_i = (B_n - B_i)/P_i, and the sum of
+// (s_i*S_i)^2 is that of w_i = s_i^2/P_i^2 times B_n^2 - 2*B_n*B_i + B_i^2, kept as three sums.
 static double passeggiata(double durata, long long n, double &daQuota, double &daVelocita)
 {
     const float dt = static_cast<float>(durata / static_cast<double>(n));
+    const auto dtEsatto = static_cast<double>(dt);
+    constexpr double dadv = 2.0 * static_cast<double>(k<float>) / static_cast<double>(m<float>);
     Caduta<float> c;
     double varianzaQuota = 0.0;
-    double varianzaVelocita = 0.0;
+    double smorzamento = 1.0;   // P_i
+    double tempoSmorzato = 0.0; // B_i
+    double pesi[3] = {};        // the sums of w_i, w_i*B_i and w_i*B_i^2
     for (long long i = 1; i <= n; ++i) {
         avanza(c, dt);
         const double s = spaziaturaIntorno(c.y);
-        const double sv =
-            spaziaturaIntorno(c.v) * static_cast<double>(n - i) * static_cast<double>(dt);
         varianzaQuota += s * s / 12.0;
-        varianzaVelocita += sv * sv / 12.0;
+        tempoSmorzato += smorzamento * dtEsatto;
+        smorzamento *= 1.0 + (dadv * static_cast<double>(c.vh) * dtEsatto);
+        const double sv = spaziaturaIntorno(c.v) / smorzamento;
+        const double w = sv * sv / 12.0;
+        pesi[0] += w;
+        pesi[1] += w * tempoSmorzato;
+        pesi[2] += w * tempoSmorzato * tempoSmorzato;
     }
+    const double varianzaVelocita =
+        (tempoSmorzato * tempoSmorzato * pesi[0]) - (2.0 * tempoSmorzato * pesi[1]) + pesi[2];
     daQuota = 1000.0 * std::sqrt(varianzaQuota);
     daVelocita = 1000.0 * std::sqrt(varianzaVelocita);
     return 1000.0 * std::sqrt(varianzaQuota + varianzaVelocita);

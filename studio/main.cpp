@@ -27,7 +27,8 @@ static void uso()
                "     studio somma|indietro|kahan float|double FINO\n"
                "     studio somma float|double\n"
                "     studio deriva N1 N2\n"
-               "PRECISIONE: float, double, misto, misto-quota, misto-velocita, compensato\n",
+               "PRECISIONE: float, double, misto, misto-quota, misto-velocita, compensato,\n"
+               "            costanti-float\n",
                stderr);
 }
 
@@ -45,7 +46,8 @@ static bool leggiPrecisione(const char *parola, bool delloSchema, Precisione &p)
 {
     const Precisione tutte[] = {Precisione::Float,         Precisione::Double,
                                 Precisione::Misto,         Precisione::MistoQuota,
-                                Precisione::MistoVelocita, Precisione::Compensato};
+                                Precisione::MistoVelocita, Precisione::Compensato,
+                                Precisione::CostantiFloat};
     for (const Precisione q : tutte) {
         if (std::strcmp(parola, nome(q)) == 0 &&
             (delloSchema || q == Precisione::Float || q == Precisione::Double)) {
@@ -90,9 +92,10 @@ constexpr long long terminiMassimi = 2'147'483'647;
 static bool leggiPrecisioneEPasso(const char *const *w, Precisione &p, double &dt, int &stato)
 {
     if (!leggiPrecisione(w[0], true, p))
-        stato = rifiuta("precisione sconosciuta (float, double, misto, misto-quota, "
-                        "misto-velocita, compensato)",
-                        w[0]);
+        stato =
+            rifiuta("precisione sconosciuta (float, double, misto, misto-quota, misto-velocita, "
+                    "compensato, costanti-float)",
+                    w[0]);
     else if (!leggiTempo(w[1], dt))
         stato = rifiuta("DT deve essere un numero maggiore di 0", w[1]);
     else

@@ -6,15 +6,17 @@
 // float and double as drelvo and tallix would be in each, and, for drelvo's scheme, the remedies
 // for the roundings of its two running sums at small steps, and the experiments that tell their
 // shares apart: float with the height and the velocity in double (misto), with the height alone
-// in double (misto-quota), with the velocity alone (misto-velocita), and float throughout with
-// both sums compensated (compensato).
+// in double (misto-quota), with the velocity alone (misto-velocita), float throughout with both
+// sums compensated (compensato), and double with drelvo's float constants (costanti-float), which
+// tells the constants' own share of the difference from double apart from the roundings'.
 enum class Precisione : std::uint8_t {
     Float,
     Double,
     Misto,
     MistoQuota,
     MistoVelocita,
-    Compensato
+    Compensato,
+    CostantiFloat
 };
 
 // The precision's word on the command line and in the output.
@@ -31,6 +33,8 @@ inline const char *nome(Precisione p)
         return "misto-quota";
     case Precisione::MistoVelocita:
         return "misto-velocita";
+    case Precisione::CostantiFloat:
+        return "costanti-float";
     case Precisione::Compensato:
         break;
     }

@@ -30,17 +30,28 @@ static_assert(std::bit_cast<std::uint32_t>(g<float>) == 0x411CCCCD);
 static_assert(std::bit_cast<std::uint32_t>(k<float>) == 0x3CA3D70A);
 static_assert(std::bit_cast<std::uint32_t>(quota0<float>) == 0x41200000);
 
+// drelvo's constants as the precision R computes with them: those nearest to the decimal values
+// in K, R itself but for the run in double with drelvo's float constants.
+template <typename R, typename K> constexpr R massa = static_cast<R>(m<K>);
+template <typename R, typename K> constexpr R gravita = static_cast<R>(g<K>);
+template <typename R, typename K> constexpr R attrito = static_cast<R>(k<K>);
+template <typename R, typename K> constexpr R quotaIniziale = static_cast<R>(quota0<K>);
+
 // The state of the fall: time and the acceleration carried between steps in the precision R; the
 // height in Y and the velocity in V, the two running sums that add up a small increment at every
 // step: R, but for the remedies that keep one of them or both in double. With `compensato` both
-// stay in R and each carries what its additions lost (cy, cv), as compensated summation does.
-template <typename R, typename Y = R, typename V = R, bool compensato = false> struct Caduta {
+// stay in R and each carries what its additions lost (cy, cv), as compensated summation does. K
+// is the precision the constants were rounded to.
+template <typename R, typename Y = R, typename V = R, bool compensato = false, typename K = R>
+struct Caduta {
     using Reale = R;
+    using Costanti = K;
     R t = 0;
-    Y y = static_cast<Y>(quota0<R>);
+    Y y = static_cast<Y>(quotaIniziale<R, K>);
     V v = 0;
-    R a = ((-m<R>)*g<R>) / m<R>; // drelvo's ((v*v)*k + (-m)*g)/m at v = 0: exactly -g in float
-    R vh = 0;                    // the midpoint velocity of the last step
+    // drelvo's ((v*v)*k + (-m)*g)/m at v = 0: exactly -g in float
+    R a = ((-massa<R, K>)*gravita<R, K>) / massa<R, K>;
+    R vh = 0; // the midpoint velocity of the last step
     R cy = 0;
     R cv = 0;
 };
@@ -63,11 +74,11 @@ template <bool compensato, typename S, typename R> S accumula(S s, R x, R dt, R 
 // no routine besides it; this is the lab's own copy, which the tests hold to drelvo's table byte
 // for byte in float at drelvo's step. The half steps are taken in double, as drelvo takes them; in
 // double precision those casts change nothing.
-template <typename R, typename Y, typename V, bool compensato>
-void avanza(Caduta<R, Y, V, compensato> &c, R dt)
+template <typename R, typename Y, typename V, bool compensato, typename K>
+void avanza(Caduta<R, Y, V, compensato, K> &c, R dt)
 {
     c.vh = static_cast<R>(static_cast<double>(c.v) + (static_cast<double>(c.a * dt) / 2.0));
-    c.a = ((c.vh * c.vh) * k<R> + (-m<R>)*g<R>) / m<R>;
+    c.a = ((c.vh * c.vh) * attrito<R, K> + (-massa<R, K>)*gravita<R, K>) / massa<R, K>;
     c.vh = static_cast<R>(static_cast<double>(c.v) + (static_cast<double>(c.a * dt) / 2.0));
     c.v = accumula<compensato>(c.v, c.a, dt, c.cv);
     c.y = accumula<compensato>(c.y, c.vh, dt, c.cy);
@@ -88,6 +99,8 @@ template <typename F> decltype(auto) inPrecisione(Precisione p, F &&f)
         return f.template operator()<Caduta<float, double, float>>();
     case Precisione::MistoVelocita:
         return f.template operator()<Caduta<float, float, double>>();
+    case Precisione::CostantiFloat:
+        return f.template operator()<Caduta<double, double, double, false, float>>();
     case Precisione::Compensato:
         break;
     }

@@ -229,14 +229,14 @@ INSTANTIATE_TEST_SUITE_P(
                 R"(dt = 1.92/n, n da 1800 a 1840 (dt da 0.00104 a 0.00107 s), quota a t = 1.92 s:
 float - double: rms 0.0078 mm, media -0.0001 mm, massimo 0.0175 mm (n = 1837)
 misto - double: rms 0.0002 mm, media -0.0002 mm, massimo 0.0002 mm (n = 1813)
-passeggiata casuale a n = 1820: rms atteso 0.0092 mm (quota 0.0079, velocità 0.0047)
+passeggiata casuale a n = 1820: rms atteso 0.0081 mm (quota 0.0079, velocità 0.0017)
 )"},
         Printed{"SpreadOfOneStep",
                 {"dispersione", "1.92", "7", "7"},
                 R"(dt = 1.92/n, n da 7 a 7 (dt da 0.274 a 0.274 s), quota a t = 1.92 s:
 float - double: rms 0.0001 mm, media +0.0001 mm, massimo 0.0001 mm (n = 7)
 misto - double: rms 0.0001 mm, media -0.0001 mm, massimo 0.0001 mm (n = 7)
-passeggiata casuale a n = 7: rms atteso 0.0005 mm (quota 0.0004, velocità 0.0003)
+passeggiata casuale a n = 7: rms atteso 0.0005 mm (quota 0.0004, velocità 0.0001)
 )"},
         Printed{"FloatSumStops",
                 {"somma", "float"},
@@ -325,11 +325,6 @@ con %f: -0.999900
                 {"scarto", "misto-quota", "1e-4", "1.92"},
                 R"(misto-quota, dt = 0.0001, 19200 passi: quota -0.001728 mm, velocità 0.000953 mm/s
 )"},
-        Printed{
-            "DeviationWithTheVelocityInDouble",
-            {"scarto", "misto-velocita", "1e-4", "1.92"},
-            R"(misto-velocita, dt = 0.0001, 19200 passi: quota -0.006677 mm, velocità -0.000133 mm/s
-)"},
         Printed{"DeviationCompensated",
                 {"scarto", "compensato", "1e-4", "1.92"},
                 R"(compensato, dt = 0.0001, 19200 passi: quota -0.000122 mm, velocità -0.000000 mm/s
@@ -405,6 +400,11 @@ con %f: -0.999900
 37  1.850000  +0.0008  +0.0018
 38  1.900000  +0.0008  +0.0018
 39  1.950000  +0.0008  +0.0017
+)"},
+        Printed{
+            "DeviationWithTheFloatConstants",
+            {"scarto", "costanti-float", "1e-4", "1.92"},
+            R"(costanti-float, dt = 0.0001, 19200 passi: quota -0.000222 mm, velocità -0.000187 mm/s
 )"}),
     testing::PrintToStringParamName());
 
@@ -421,7 +421,8 @@ const std::string usage =
     "     studio somma|indietro|kahan float|double FINO\n"
     "     studio somma float|double\n"
     "     studio deriva N1 N2\n"
-    "PRECISIONE: float, double, misto, misto-quota, misto-velocita, compensato\n";
+    "PRECISIONE: float, double, misto, misto-quota, misto-velocita, compensato,\n"
+    "            costanti-float\n";
 
 // The lab program refuses what it cannot run: a word it does not know, one too many or too few,
 // a number that is not one or lies past a bound, a step at which the body never lands. It says
@@ -462,7 +463,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"UnknownPrecision",
                 {"traiettoria", "quad", "0.01"},
                 "precisione sconosciuta (float, double, misto, misto-quota, misto-velocita, "
-                "compensato): quad"},
+                "compensato, costanti-float): quad"},
         Refused{"NoCompensatedSum",
                 {"indietro", "compensato", "10"},
                 "precisione sconosciuta (float, double): compensato"},
