@@ -76,7 +76,7 @@ long long passiFino(double durata, double dt)
 }
 
 // The steps of the convergence study, from 0.02 s down to 1e-6 s, each dividing 1.92 s.
-constexpr double passiStudio[] = {passoStudioMassimo,
+constexpr double passiStudio[] = {dtStudioMassimo,
                                   0.01,
                                   0.005,
                                   0.0025,
@@ -139,13 +139,13 @@ void arrotondamenti(double dtDecimale)
         const auto yPrima = static_cast<double>(c.y);
         const auto vPrima = static_cast<double>(c.v);
         avanza(c, dt);
-        // A float times a float is exact in double; the sum with y or v rounds in double, some
-        // 2^-29 of a float's unit.
+        // A float times a float is exact in double; the sum with y or v rounds in double, by at
+        // most 2^-30 of a float's unit.
         daQuota += static_cast<double>(c.y) - ((static_cast<double>(c.vh) * dtEsatto) + yPrima);
         daVelocita += static_cast<double>(c.v) - ((static_cast<double>(c.a) * dtEsatto) + vPrima);
-        const bool finestallo = fermo && c.y != quotaIniziale<float, float>;
-        fermo = fermo && !finestallo;
-        if (n % ogni == 0 || finestallo || !(c.y > 0))
+        const bool fineFermo = fermo && c.y != quotaIniziale<float, float>;
+        fermo = fermo && !fineFermo;
+        if (n % ogni == 0 || fineFermo || !(c.y > 0))
             stampa(n);
     }
 }
@@ -213,22 +213,23 @@ static double passeggiata(double durata, long long n, double &daQuota, double &d
 
 // The height at `durata` in float, and in float with height and velocity in double, less the
 // height in double; their root mean square, their mean and their largest magnitude, in mm. The
-// step-size error is the same in all three and cancels: what is left is rounding.
+// step-size error is the same in all three and cancels: what is left is rounding, that of drelvo's
+// constants to float included.
 void dispersione(double durata, long long n1, long long n2)
 {
     double somme[2][2] = {};
     double massimi[2] = {};
-    long long doveMassimo[2] = {};
+    long long doveMassimo[2] = {n1, n1};
     for (long long n = n1; n <= n2; ++n) {
         const double dt = durata / static_cast<double>(n);
         const double d = scarto(Precisione::Double, dt, n).quota;
-        const double scarti[2] = {scarto(Precisione::Float, dt, n).quota - d,
-                                  scarto(Precisione::Misto, dt, n).quota - d};
+        const double differenze[2] = {scarto(Precisione::Float, dt, n).quota - d,
+                                      scarto(Precisione::Misto, dt, n).quota - d};
         for (int i = 0; i < 2; ++i) {
-            somme[i][0] += scarti[i];
-            somme[i][1] += scarti[i] * scarti[i];
-            if (std::fabs(scarti[i]) > massimi[i]) {
-                massimi[i] = std::fabs(scarti[i]);
+            somme[i][0] += differenze[i];
+            somme[i][1] += differenze[i] * differenze[i];
+            if (std::fabs(differenze[i]) > massimi[i]) {
+                massimi[i] = std::fabs(differenze[i]);
                 doveMassimo[i] = n;
             }
         }

@@ -14,8 +14,8 @@ void traiettoria(Precisione p, double dt);
 // height before and after it and the velocity that raised it.
 struct Salita {
     long long passo;
-    double da;
-    double a;
+    double quotaPrima;
+    double quotaDopo;
     double velocita;
 };
 bool atterra(Precisione p, double dt, long long righeMassime, Salita &salita);
@@ -33,7 +33,7 @@ Scarto scarto(Precisione p, double dt, long long passi);
 long long passiFino(double durata, double dt);
 
 // The largest step of the convergence study, which DURATA must reach.
-constexpr double passoStudioMassimo = 0.02;
+constexpr double dtStudioMassimo = 0.02;
 
 // The deviation at `durata` for every step of the study, in float and in double.
 void convergenza(double durata);

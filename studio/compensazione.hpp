@@ -2,11 +2,12 @@
 // two running sums of drelvo's scheme alike.
 #pragma once
 
-// s + termine, where c carries what the earlier additions lost and gives it back: the loss of
-// this one is recovered exactly as (nuova - s) - y, as long as |s| >= |y|, and kept in c.
-template <typename R> R aggiungiCompensato(R s, R termine, R &c)
+// s + addendo, where c carries what the earlier additions lost and gives it back. c holds the loss
+// with its sign turned, nuova less the exact s + y, recovered exactly as (nuova - s) - y as long as
+// |s| >= |y|: so y = addendo - c puts the loss back.
+template <typename R> R aggiungiCompensato(R s, R addendo, R &c)
 {
-    const R y = termine - c;
+    const R y = addendo - c;
     const R nuova = s + y;
     c = (nuova - s) - y;
     return nuova;

@@ -6,12 +6,14 @@
 
 #include <cerrno>
 #include <cfloat>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-// What the command line gives, read strictly: a bad word ends the run with a message before
+// What the command line gives: each number a whole word, as strtod and strtoll read it (leading
+// blanks, a sign, hexadecimal), within its bounds; a bad word ends the run with a message before
 // anything is printed.
 
 static void uso()
@@ -58,15 +60,13 @@ static bool leggiPrecisione(const char *parola, bool delloSchema, Precisione &p)
     return false;
 }
 
-// A time or a step: a decimal number, all of the word, above 0 and within the floats, so that a
-// float run takes it as a float above 0 as well.
-static bool leggiTempo(const char *parola, double &x)
+// A time or a step in seconds: a number, all of the word, finite and above 0.
+static bool leggiSecondi(const char *parola, double &x)
 {
     char *fine = nullptr;
     errno = 0;
     x = std::strtod(parola, &fine);
-    return fine != parola && *fine == '\0' && errno == 0 && x > 0.0 &&
-           x <= static_cast<double>(FLT_MAX) && static_cast<float>(x) > 0.0f;
+    return fine != parola && *fine == '\0' && errno == 0 && std::isfinite(x) && x > 0.0;
 }
 
 // A whole number from `minimo` to `massimo`, all of the word.
@@ -79,27 +79,55 @@ static bool leggiIntero(const char *parola, long long minimo, long long massimo,
 }
 
 // The limits that keep every run within a few seconds: the steps of one run of the scheme, the
-// rows of a table, the terms of a sum.
+// rows of a table, the terms of a sum, and the time a run spans, beyond which the closed form's
+// cosh would soon overflow (at about 500 s).
 constexpr long long passiMassimi = 100'000'000;
 constexpr long long righeMassime = 2'000'000;
-constexpr long long terminiMassimi = 2'147'483'647;
+constexpr long long terminiMassimi = 100'000'000;
+constexpr double durataMassima = 10.0;
+
+// A step: a time in seconds, within the floats and not 0 once rounded to float, so that a float
+// run takes it as a step too; false, with `stato` set, after a refusal.
+static bool leggiDt(const char *parola, double &dt, int &stato)
+{
+    if (!leggiSecondi(parola, dt))
+        stato = rifiuta("DT deve essere un numero maggiore di 0", parola);
+    else if (dt > static_cast<double>(FLT_MAX))
+        stato = rifiuta("DT deve essere al massimo 3.4e38, il float più grande", parola);
+    else if (static_cast<float>(dt) == 0.0f)
+        stato = rifiuta("DT in float sarebbe 0", parola);
+    else
+        return true;
+    return false;
+}
+
+// A duration: a time in seconds of at most durataMassima; false, with `stato` set, after a
+// refusal.
+static bool leggiDurata(const char *parola, double &durata, int &stato)
+{
+    if (!leggiSecondi(parola, durata))
+        stato = rifiuta("DURATA deve essere un numero maggiore di 0", parola);
+    else if (durata > durataMassima)
+        stato = rifiuta("DURATA deve essere al massimo 10 s", parola);
+    else
+        return true;
+    return false;
+}
 
 // Each command reads the words after its name (`w`, as many as it takes: main has counted them),
 // runs, and returns the exit status; a bad word is refused before anything is printed.
 
 // The precision and the step that traiettoria, fermo and scarto take first; false, with `stato`
 // set, after a refusal.
-static bool leggiPrecisioneEPasso(const char *const *w, Precisione &p, double &dt, int &stato)
+static bool leggiPrecisioneEDt(const char *const *w, Precisione &p, double &dt, int &stato)
 {
     if (!leggiPrecisione(w[0], true, p))
         stato =
             rifiuta("precisione sconosciuta (float, double, misto, misto-quota, misto-velocita, "
                     "compensato, costanti-float)",
                     w[0]);
-    else if (!leggiTempo(w[1], dt))
-        stato = rifiuta("DT deve essere un numero maggiore di 0", w[1]);
     else
-        return true;
+        return leggiDt(w[1], dt, stato);
     return false;
 }
 
@@ -117,7 +145,7 @@ static bool atterraORifiuta(Precisione p, double dt, long long righe, const char
     std::snprintf(motivo, sizeof motivo,
                   "a questo passo lo schema manda il corpo verso l'alto (al passo %lld la quota "
                   "sale da %g m a %g m, velocità %g m/s) e non arriva a terra",
-                  salita.passo, salita.da, salita.a, salita.velocita);
+                  salita.passo, salita.quotaPrima, salita.quotaDopo, salita.velocita);
     stato = rifiuta(motivo, parola);
     return false;
 }
@@ -127,11 +155,11 @@ static int comandoTraiettoria(const char *const *w)
     Precisione p = Precisione::Float;
     double dt = 0.0;
     int stato = EXIT_FAILURE;
-    if (!leggiPrecisioneEPasso(w, p, dt, stato))
+    if (!leggiPrecisioneEDt(w, p, dt, stato))
         return stato;
     // At a small step the body lands before t = 2 s, the stalled start included.
     if (2.0 / dt > static_cast<double>(righeMassime))
-        return rifiuta("DT troppo piccolo: la tabella avrebbe più di 2000000 righe", w[1]);
+        return rifiuta("DT deve essere almeno 1e-6", w[1]);
     if (!atterraORifiuta(p, dt, righeMassime, w[1], stato))
         return stato;
     traiettoria(p, dt);
@@ -142,9 +170,9 @@ static int comandoArrotondamenti(const char *const *w)
 {
     double dt = 0.0;
     int stato = EXIT_FAILURE;
-    if (!leggiTempo(w[0], dt))
-        return rifiuta("DT deve essere un numero maggiore di 0", w[0]);
-    // About 2/dt steps, 20 million at 1e-7.
+    if (!leggiDt(w[0], dt, stato))
+        return stato;
+    // About 2/dt steps and more, as the stall delays the landing: 22.9 million at 1e-7.
     if (dt < 1e-7)
         return rifiuta("DT deve essere almeno 1e-7", w[0]);
     if (!atterraORifiuta(Precisione::Float, dt, passiMassimi, w[0], stato))
@@ -158,9 +186,12 @@ static int comandoFermo(const char *const *w)
     Precisione p = Precisione::Float;
     double dt = 0.0;
     int stato = EXIT_FAILURE;
-    if (!leggiPrecisioneEPasso(w, p, dt, stato))
+    if (!leggiPrecisioneEDt(w, p, dt, stato))
         return stato;
-    // In float the height stays for some 2^-21/(g*dt^2) steps: 6.2 million at 1e-7, as run.
+    // In float the height stays for about 2^-21/(g*dt^2) steps while the drag is negligible (48,657
+    // at 1e-6, 48,740 as run); at 1e-7 the stall lasts to 0.62 s, the drag has slowed the body, and
+    // it is 6.2 million steps as run. The bound on the steps keeps the run finite whatever it
+    // finds.
     if (dt < 1e-7)
         return rifiuta("DT deve essere almeno 1e-7", w[1]);
     const long long passi = passiDaFermo(p, dt, passiMassimi);
@@ -177,10 +208,10 @@ static int comandoScarto(const char *const *w)
     double dt = 0.0;
     double durata = 0.0;
     int stato = EXIT_FAILURE;
-    if (!leggiPrecisioneEPasso(w, p, dt, stato))
+    if (!leggiPrecisioneEDt(w, p, dt, stato))
         return stato;
-    if (!leggiTempo(w[2], durata))
-        return rifiuta("DURATA deve essere un numero maggiore di 0", w[2]);
+    if (!leggiDurata(w[2], durata, stato))
+        return stato;
     if (durata < dt)
         return rifiuta("DURATA deve essere almeno DT", w[2]);
     if (durata / dt > static_cast<double>(passiMassimi))
@@ -196,12 +227,11 @@ static int comandoScarto(const char *const *w)
 template <void (*studia)(double)> static int comandoStudio(const char *const *w)
 {
     double durata = 0.0;
-    if (!leggiTempo(w[0], durata))
-        return rifiuta("DURATA deve essere un numero maggiore di 0", w[0]);
-    if (durata < passoStudioMassimo)
+    int stato = EXIT_FAILURE;
+    if (!leggiDurata(w[0], durata, stato))
+        return stato;
+    if (durata < dtStudioMassimo)
         return rifiuta("DURATA deve essere almeno 0.02 s, il passo più grande dello studio", w[0]);
-    if (durata > 10.0)
-        return rifiuta("DURATA deve essere al massimo 10 s", w[0]);
     studia(durata);
     return EXIT_SUCCESS;
 }
@@ -211,8 +241,9 @@ static int comandoDispersione(const char *const *w)
     double durata = 0.0;
     long long n1 = 0;
     long long n2 = 0;
-    if (!leggiTempo(w[0], durata))
-        return rifiuta("DURATA deve essere un numero maggiore di 0", w[0]);
+    int stato = EXIT_FAILURE;
+    if (!leggiDurata(w[0], durata, stato))
+        return stato;
     if (!leggiIntero(w[1], 1, passiMassimi, n1))
         return rifiuta("N1 deve essere un intero da 1 a 100000000", w[1]);
     if (!leggiIntero(w[2], n1, passiMassimi, n2))
@@ -239,7 +270,7 @@ template <void (*somma)(Precisione, long long)> static int comandoSomma(const ch
     if (!leggiPrecisione(w[0], false, p))
         return rifiuta("precisione sconosciuta (float, double)", w[0]);
     if (w[1] != nullptr && !leggiIntero(w[1], 2, terminiMassimi, fino))
-        return rifiuta("FINO deve essere un intero da 2 a 2147483647", w[1]);
+        return rifiuta("FINO deve essere un intero da 2 a 100000000", w[1]);
     somma(p, fino);
     return EXIT_SUCCESS;
 }

@@ -19,7 +19,8 @@ enum class Precisione : std::uint8_t {
     CostantiFloat
 };
 
-// The precision's word on the command line and in the output.
+// The precision's word on the command line and in the output; the last one's follows the switch,
+// so that the compiler still checks that every precision has its case.
 inline const char *nome(Precisione p)
 {
     switch (p) {

@@ -46,14 +46,14 @@ template <typename R, typename Y = R, typename V = R, bool compensato = false, t
 struct Caduta {
     using Reale = R;
     using Costanti = K;
-    R t = 0;
+    R t{};
     Y y = static_cast<Y>(quotaIniziale<R, K>);
-    V v = 0;
+    V v{};
     // drelvo's ((v*v)*k + (-m)*g)/m at v = 0: exactly -g in float
     R a = ((-massa<R, K>)*gravita<R, K>) / massa<R, K>;
-    R vh = 0; // the midpoint velocity of the last step
-    R cy = 0;
-    R cv = 0;
+    R vh{}; // the midpoint velocity of the last step
+    R cy{};
+    R cv{};
 };
 
 // The running sum s plus the increment x*dt, as the state holds s: in R, rounded to R, as drelvo
@@ -85,7 +85,9 @@ void avanza(Caduta<R, Y, V, compensato, K> &c, R dt)
     c.t = c.t + dt;
 }
 
-// Calls f.template operator()<C>() with C the state of the fall in the precision p.
+// Calls f.template operator()<C>() with C the state of the fall in the precision p. The last
+// precision's call follows the switch, so that the compiler still checks that every precision has
+// its case and sees no path that ends without a value.
 template <typename F> decltype(auto) inPrecisione(Precisione p, F &&f)
 {
     switch (p) {
@@ -111,9 +113,9 @@ template <typename F> decltype(auto) inPrecisione(Precisione p, F &&f)
 constexpr double vLimite = 7.0;
 inline double quotaEsatta(double t)
 {
-    return 10.0 - ((vLimite * vLimite / 9.8) * std::log(std::cosh(9.8 * t / vLimite)));
+    return 10.0 - ((vLimite * vLimite / g<double>)*std::log(std::cosh(g<double> * t / vLimite)));
 }
 inline double velocitaEsatta(double t)
 {
-    return -vLimite * std::tanh(9.8 * t / vLimite);
+    return -vLimite * std::tanh(g<double> * t / vLimite);
 }

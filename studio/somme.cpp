@@ -7,10 +7,10 @@
 #include <limits>
 #include <type_traits>
 
-// tallix's term 1/((1-j)*j) with its sign, in the precision R, from the exact 64-bit product.
-template <typename R> static R termineConSegno(long long j)
+// tallix's term 1/((1-k)*k) with its sign, in the precision R, from the exact 64-bit product.
+template <typename R> static R termineConSegno(long long k)
 {
-    return static_cast<R>(1) / static_cast<R>((1 - j) * j);
+    return static_cast<R>(1) / static_cast<R>((1 - k) * k);
 }
 
 // The units u of a sum in [0.5, 1): half the precision's epsilon, 2^-24 for float and 2^-53 for
@@ -44,18 +44,18 @@ template <typename F> static void inFloatODouble(Precisione p, F f)
 // tallix's plain loop from k = 2, term by term.
 template <typename R> static void sommaAvanti(long long fino)
 {
-    R s = 0;
-    long long j = 2;
-    for (;; ++j) {
-        const R nuova = s + termineConSegno<R>(j);
-        if (fino > 0 ? j > fino : nuova == s)
+    R s{};
+    long long k = 2;
+    for (;; ++k) {
+        const R nuova = s + termineConSegno<R>(k);
+        if (fino > 0 ? k > fino : nuova == s)
             break;
         s = nuova;
     }
-    const long long ultimo = j - 1;
+    const long long ultimo = k - 1;
     if (fino == 0)
         std::printf("%s: il termine di k = %lld lascia la somma com'era\n",
-                    std::is_same_v<R, float> ? "float" : "double", j);
+                    std::is_same_v<R, float> ? "float" : "double", k);
     char come[64];
     std::snprintf(come, sizeof come, "da 2 a %lld", ultimo);
     stampaSomma(come, ultimo, s);
@@ -69,9 +69,9 @@ void sommaAvanti(Precisione p, long long fino)
 // The smallest terms first, while the sum is still small.
 template <typename R> static void sommaIndietro(long long fino)
 {
-    R s = 0;
-    for (long long j = fino; j >= 2; --j)
-        s = s + termineConSegno<R>(j);
+    R s{};
+    for (long long k = fino; k >= 2; --k)
+        s = s + termineConSegno<R>(k);
     char come[64];
     std::snprintf(come, sizeof come, "da %lld a 2", fino);
     stampaSomma(come, fino, s);
@@ -84,10 +84,10 @@ void sommaIndietro(Precisione p, long long fino)
 
 template <typename R> static void sommaCompensata(long long fino)
 {
-    R s = 0;
-    R c = 0;
-    for (long long j = 2; j <= fino; ++j)
-        s = aggiungiCompensato(s, termineConSegno<R>(j), c);
+    R s{};
+    R c{};
+    for (long long k = 2; k <= fino; ++k)
+        s = aggiungiCompensato(s, termineConSegno<R>(k), c);
     char come[64];
     std::snprintf(come, sizeof come, "compensata da 2 a %lld", fino);
     stampaSomma(come, fino, s);
@@ -102,11 +102,11 @@ void deriva(long long n1, long long n2)
 {
     std::printf("# N  differenza_u\n");
     float s = 0.0f;
-    for (long long j = 2; j <= n2; ++j) {
-        s = s + termineConSegno<float>(j);
-        if (j >= n1) {
-            const double esatta = -(1.0 - (1.0 / static_cast<double>(j)));
-            std::printf("%lld  %.3f\n", j, (static_cast<double>(s) - esatta) / unita<float>());
+    for (long long k = 2; k <= n2; ++k) {
+        s = s + termineConSegno<float>(k);
+        if (k >= n1) {
+            const double esatta = -(1.0 - (1.0 / static_cast<double>(k)));
+            std::printf("%lld  %.3f\n", k, (static_cast<double>(s) - esatta) / unita<float>());
         }
     }
 }

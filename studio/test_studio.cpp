@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <csignal>
 #include <cstdio>
 #include <string>
 #include <sys/resource.h>
@@ -166,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
  1.900000  0.174282  -6.923691
  2.000000  -0.518987  -6.941683
 )"},
-        Printed{"TrajectoryThatRisesAndLands",
+        Printed{"TrajectoryAtALargeStep",
                 {"traiettoria", "float", "1.1"},
                 R"( 0.000000  10.000000  0.000000
  1.100000  7.586304  -4.388538
@@ -405,6 +404,60 @@ con %f: -0.999900
             "DeviationWithTheFloatConstants",
             {"scarto", "costanti-float", "1e-4", "1.92"},
             R"(costanti-float, dt = 0.0001, 19200 passi: quota -0.000222 mm, velocità -0.000187 mm/s
+)"},
+        Printed{
+            "Convergence",
+            {"convergenza", "1.92"},
+            R"(# dt  passi  quota_float_mm  velocita_float_mm/s  quota_double_mm  velocita_double_mm/s
+0.02  96  1.296e+00  2.832e-01  1.299e+00  2.835e-01
+0.01  192  3.261e-01  7.057e-02  3.236e-01  6.998e-02
+0.005  384  8.570e-02  1.764e-02  8.078e-02  1.738e-02
+0.0025  768  2.341e-02  4.769e-03  2.018e-02  4.331e-03
+0.002  960  1.483e-02  3.363e-03  1.291e-02  2.770e-03
+0.001  1920  9.258e-03  1.455e-03  3.227e-03  6.917e-04
+0.0005  3840  -3.293e-04  -1.406e-03  8.065e-04  1.728e-04
+0.0002  9600  -1.882e-02  -1.431e-03  1.290e-04  2.764e-05
+0.0001  19200  -7.634e-03  9.535e-04  3.226e-05  6.909e-06
+5e-05  38400  -2.158e-03  1.335e-02  8.064e-06  1.727e-06
+2e-05  96000  -2.396e-02  -3.052e-02  1.290e-06  2.763e-07
+1e-05  192000  2.759e-01  2.379e-01  3.226e-07  6.914e-08
+5e-06  384000  -1.752e-01  1.287e+00  8.043e-08  1.728e-08
+2e-06  960000  2.458e+00  3.572e+00  1.289e-08  2.923e-09
+1e-06  1920000  1.504e+01  2.120e+01  3.042e-09  8.358e-10
+)"},
+        Printed{
+            "ConvergenceOverTheLargestStep",
+            {"convergenza", "0.02"},
+            R"(# dt  passi  quota_float_mm  velocita_float_mm/s  quota_double_mm  velocita_double_mm/s
+0.02  1  -5.686e-05  -1.277e-02  1.281e-04  -1.279e-02
+0.01  2  -5.686e-05  -3.193e-03  3.205e-05  -3.190e-03
+0.005  4  8.968e-04  -7.939e-04  8.015e-06  -7.963e-04
+0.0025  8  -5.686e-05  -2.128e-04  2.004e-06  -1.990e-04
+0.002  10  -5.659e-05  -1.246e-04  1.283e-06  -1.273e-04
+0.001  20  -5.659e-05  -3.516e-05  3.208e-07  -3.182e-05
+0.0005  40  -5.659e-05  -3.516e-05  8.019e-08  -7.954e-06
+0.0002  100  8.968e-04  4.000e-05  1.283e-08  -1.273e-06
+0.0001  200  1.850e-03  4.000e-05  3.213e-09  -3.181e-07
+5e-05  400  -5.687e-05  -4.707e-06  8.082e-10  -7.953e-08
+2e-05  1000  1.850e-03  2.510e-05  1.350e-10  -1.273e-08
+1e-05  2000  1.850e-03  -4.707e-06  3.197e-11  -3.181e-09
+5e-06  4000  8.968e-04  -2.282e-04  -1.066e-11  -7.949e-10
+2e-06  10000  1.960e+00  -4.324e-04  2.132e-11  -1.270e-10
+1e-06  20000  1.960e+00  3.602e-02  3.730e-11  -3.195e-11
+)"},
+        Printed{
+            "DeviationWithTheVelocityInDouble",
+            {"scarto", "misto-velocita", "1e-4", "1.92"},
+            R"(misto-velocita, dt = 0.0001, 19200 passi: quota -0.006677 mm, velocità -0.000133 mm/s
+)"},
+        // Sent up at the first step, and still back on the ground: not refused.
+        Printed{"TrajectoryThatRisesAndLands",
+                {"traiettoria", "float", "1.58"},
+                R"( 0.000000  10.000000  0.000000
+ 1.580000  12.730704  3.456587
+ 3.160000  12.670823  -3.532387
+ 4.740000  7.183754  -3.413270
+ 6.320000  -7.633776  -15.343098
 )"}),
     testing::PrintToStringParamName());
 
@@ -533,10 +586,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "DURATA deve essere un numero maggiore di 0: x"},
         Refused{"EndNotANumber",
                 {"indietro", "float", "1e3"},
-                "FINO deve essere un intero da 2 a 2147483647: 1e3"},
+                "FINO deve essere un intero da 2 a 100000000: 1e3"},
         Refused{"EndWithTrailingLetters",
                 {"kahan", "float", "100k"},
-                "FINO deve essere un intero da 2 a 2147483647: 100k"},
+                "FINO deve essere un intero da 2 a 100000000: 100k"},
         Refused{"N1NotANumber",
                 {"deriva", "abc", "10"},
                 "N1 deve essere un intero da 2 a 2000000: abc"},
@@ -549,14 +602,14 @@ INSTANTIATE_TEST_SUITE_P(
         // 2^-150 lies half-way between 0 and the least float, and rounds to 0.
         Refused{"StepZeroInFloat",
                 {"scarto", "double", "7.006492321624085e-46", "1e-45"},
-                "DT deve essere un numero maggiore di 0: 7.006492321624085e-46"},
+                "DT in float sarebbe 0: 7.006492321624085e-46"},
         // The double after the largest float.
         Refused{"StepBeyondFloat",
-                {"scarto", "double", "3.4028234663852889e38", "3.4028234663852889e38"},
-                "DT deve essere un numero maggiore di 0: 3.4028234663852889e38"},
+                {"fermo", "double", "3.4028234663852889e38"},
+                "DT deve essere al massimo 3.4e38, il float più grande: 3.4028234663852889e38"},
         Refused{"TableTooLong",
                 {"traiettoria", "float", "9.999999999999997e-7"},
-                "DT troppo piccolo: la tabella avrebbe più di 2000000 righe: 9.999999999999997e-7"},
+                "DT deve essere almeno 1e-6: 9.999999999999997e-7"},
         // Above about a second the scheme sends the body up, and it never lands.
         Refused{"StepThatSendsTheBodyUp",
                 {"traiettoria", "float", "1.5"},
@@ -580,6 +633,12 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"DurationZero",
                 {"scarto", "double", "0.01", "0"},
                 "DURATA deve essere un numero maggiore di 0: 0"},
+        Refused{"DurationTooLong",
+                {"scarto", "double", "0.01", "10.000000000000002"},
+                "DURATA deve essere al massimo 10 s: 10.000000000000002"},
+        Refused{"SpreadDurationTooLong",
+                {"dispersione", "10.000000000000002", "1", "1"},
+                "DURATA deve essere al massimo 10 s: 10.000000000000002"},
         Refused{"DurationShorterThanTheStep",
                 {"scarto", "float", "0.01", "0.009999999999999998"},
                 "DURATA deve essere almeno DT: 0.009999999999999998"},
@@ -620,13 +679,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "troppi passi: (N2 - N1 + 1)·N2 deve essere al massimo 33333333: 100000000"},
         Refused{"SumBelowTwo",
                 {"kahan", "float", "1"},
-                "FINO deve essere un intero da 2 a 2147483647: 1"},
+                "FINO deve essere un intero da 2 a 100000000: 1"},
         Refused{"SumTooLong",
-                {"somma", "float", "2147483648"},
-                "FINO deve essere un intero da 2 a 2147483647: 2147483648"},
+                {"somma", "float", "100000001"},
+                "FINO deve essere un intero da 2 a 100000000: 100000001"},
         Refused{"SumFarTooLong",
                 {"indietro", "double", "9223372036854775808"},
-                "FINO deve essere un intero da 2 a 2147483647: 9223372036854775808"},
+                "FINO deve essere un intero da 2 a 100000000: 9223372036854775808"},
         Refused{
             "DriftN1BelowTwo", {"deriva", "1", "10"}, "N1 deve essere un intero da 2 a 2000000: 1"},
         Refused{"DriftN1TooLarge",
@@ -640,22 +699,21 @@ INSTANTIATE_TEST_SUITE_P(
                 "N2 deve essere un intero da N1 a 2000000: 2000001"}),
     testing::PrintToStringParamName());
 
-// The last value accepted at each bound: the run starts and prints no refusal. The longest of
-// these take seconds; a second of processor time tells enough, and the limit then ends the run,
-// by SIGXCPU or, as the hard limit is the same second, by SIGKILL.
+// The last value accepted at each bound: the run prints no refusal and ends. The longest take a
+// second or two in a release build, some five in a debug or sanitized one; a run that would go on
+// for ever meets the limit of processor time, whose SIGXCPU fails the row.
 class StudioAccepts : public testing::TestWithParam<Printed>
 {
 };
 
-TEST_P(StudioAccepts, AtTheBound)
+TEST_P(StudioAccepts, AtTheBoundAndEnds)
 {
     RunOptions options;
     options.stdoutFile = "/dev/null";
-    options.limits = {{RLIMIT_CPU, 1}};
+    options.limits = {{RLIMIT_CPU, 60}};
     const RunResult r = runProgram(STUDIO_PATH, GetParam().args, options);
     EXPECT_EQ(r.err, "");
-    EXPECT_TRUE(r.status == 0 || r.status == 128 + SIGXCPU || r.status == 128 + SIGKILL)
-        << "status " << r.status;
+    EXPECT_EQ(r.status, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -663,21 +721,21 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Printed{"LeastFloatStep",
                             {"scarto", "double", "1.401298464324817e-45", "1.401298464324817e-45"},
                             ""},
-                    Printed{"LargestFloatStep",
-                            {"scarto", "double", "3.4028234663852886e38", "3.4028234663852886e38"},
-                            ""},
+                    Printed{"LargestFloatStep", {"fermo", "double", "3.4028234663852886e38"}, ""},
                     Printed{"LongestTable", {"traiettoria", "float", "1e-6"}, ""},
                     Printed{"StallAtItsLeastStep", {"fermo", "float", "1e-7"}, ""},
                     Printed{"RoundingsAtTheirLeastStep", {"arrotondamenti", "1e-7"}, ""},
                     Printed{"DurationOfOneStep", {"scarto", "float", "0.01", "0.01"}, ""},
                     Printed{"MostSteps", {"scarto", "double", "1e-8", "1"}, ""},
+                    Printed{"LongestDuration", {"scarto", "double", "0.01", "10"}, ""},
+                    Printed{"LongestSpreadDuration", {"dispersione", "10", "1", "1"}, ""},
                     Printed{"StudyAtItsLargestStep", {"convergenza", "0.02"}, ""},
                     Printed{"LongestStudy", {"rimedio", "10"}, ""},
                     Printed{"SpreadFromOne", {"dispersione", "1.92", "1", "1"}, ""},
                     // (11111111 - 11111109 + 1) · 11111111 = 33333333, the most.
                     Printed{"LongestSpread", {"dispersione", "1.92", "11111109", "11111111"}, ""},
                     Printed{"SumOfOneTerm", {"kahan", "float", "2"}, ""},
-                    Printed{"LongestSum", {"indietro", "float", "2147483647"}, ""},
+                    Printed{"LongestSum", {"kahan", "double", "100000000"}, ""},
                     Printed{"DriftFromTwo", {"deriva", "2", "2"}, ""},
                     Printed{"LongestDrift", {"deriva", "2", "2000000"}, ""},
                     Printed{"LastDrift", {"deriva", "2000000", "2000000"}, ""}),
