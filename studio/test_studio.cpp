@@ -458,6 +458,15 @@ con %f: -0.999900
  3.160000  12.670823  -3.532387
  4.740000  7.183754  -3.413270
  6.320000  -7.633776  -15.343098
+)"},
+        // A step so large that the three precisions agree: no difference is the largest, and the
+        // spread names N1.
+        Printed{"SpreadOfOneLargeStep",
+                {"dispersione", "10", "1", "1"},
+                R"(dt = 10/n, n da 1 a 1 (dt da 10 a 10 s), quota a t = 10 s:
+float - double: rms 0.0000 mm, media +0.0000 mm, massimo 0.0000 mm (n = 1)
+misto - double: rms 0.0000 mm, media +0.0000 mm, massimo 0.0000 mm (n = 1)
+passeggiata casuale a n = 1: rms atteso 0.5638 mm (quota 0.5638, velocità 0.0000)
 )"}),
     testing::PrintToStringParamName());
 
