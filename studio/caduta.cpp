@@ -134,6 +134,7 @@ void arrotondamenti(double dtDecimale)
     };
     std::printf("# passo  t_s  arrotondamenti_quota_mm  arrotondamenti_velocita_mm/s\n");
     stampa(0);
+    const float partenza = c.y;
     bool fermo = true;
     for (long long n = 1; c.y > 0; ++n) {
         const auto yPrima = static_cast<double>(c.y);
@@ -143,7 +144,7 @@ void arrotondamenti(double dtDecimale)
         // most 2^-30 of a float's unit.
         daQuota += static_cast<double>(c.y) - ((static_cast<double>(c.vh) * dtEsatto) + yPrima);
         daVelocita += static_cast<double>(c.v) - ((static_cast<double>(c.a) * dtEsatto) + vPrima);
-        const bool fineFermo = fermo && c.y != quotaIniziale<float, float>;
+        const bool fineFermo = fermo && c.y != partenza;
         fermo = fermo && !fineFermo;
         if (n % ogni == 0 || fineFermo || !(c.y > 0))
             stampa(n);

@@ -1,6 +1,7 @@
 // studio: the lab bench of the lesson in docs/: drelvo's scheme at any step, in float, in double,
-// or in float with the height and the velocity kept in double, against the closed form; drelvo's
-// time column; and tallix's loop in float or double, forwards, backwards or compensated.
+// or in float with its running sums in double or compensated, against the closed form, with the
+// roundings it adds up; drelvo's time column; and tallix's loop in float or double, forwards,
+// backwards or compensated.
 #include "caduta.hpp"
 #include "somme.hpp"
 

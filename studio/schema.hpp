@@ -32,10 +32,10 @@ static_assert(std::bit_cast<std::uint32_t>(quota0<float>) == 0x41200000);
 
 // drelvo's constants as the precision R computes with them: those nearest to the decimal values
 // in K, R itself but for the run in double with drelvo's float constants.
-template <typename R, typename K> constexpr R massa = static_cast<R>(m<K>);
-template <typename R, typename K> constexpr R gravita = static_cast<R>(g<K>);
-template <typename R, typename K> constexpr R attrito = static_cast<R>(k<K>);
-template <typename R, typename K> constexpr R quotaIniziale = static_cast<R>(quota0<K>);
+template <typename R, typename K> inline constexpr R massa = static_cast<R>(m<K>);
+template <typename R, typename K> inline constexpr R gravita = static_cast<R>(g<K>);
+template <typename R, typename K> inline constexpr R attrito = static_cast<R>(k<K>);
+template <typename R, typename K> inline constexpr R quotaIniziale = static_cast<R>(quota0<K>);
 
 // The state of the fall: time and the acceleration carried between steps in the precision R; the
 // height in Y and the velocity in V, the two running sums that add up a small increment at every
@@ -45,7 +45,6 @@ template <typename R, typename K> constexpr R quotaIniziale = static_cast<R>(quo
 template <typename R, typename Y = R, typename V = R, bool compensato = false, typename K = R>
 struct Caduta {
     using Reale = R;
-    using Costanti = K;
     R t{};
     Y y = static_cast<Y>(quotaIniziale<R, K>);
     V v{};
