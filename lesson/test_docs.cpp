@@ -1,4 +1,4 @@
-// The program outputs that the README, the pages of docs/ and the manual pages show, against what
+// The program outputs that the README, the pages of the lesson and the manual pages show, against what
 // the programs print: a changed digit in either fails here.
 #include "run_program.hpp"
 
@@ -146,9 +146,9 @@ INSTANTIATE_TEST_SUITE_P(
     Documents, DocumentTest,
     testing::Values(
         Document{"Readme", SOURCE_DIR "/README.md", Format::Markdown},
-        Document{"Figures", SOURCE_DIR "/docs/figures.md", Format::Markdown},
-        Document{"Further", SOURCE_DIR "/docs/further.md", Format::Markdown},
-        Document{"Engineering", SOURCE_DIR "/docs/engineering.md", Format::Markdown},
+        Document{"Figures", SOURCE_DIR "/lesson/figures.md", Format::Markdown},
+        Document{"Further", SOURCE_DIR "/lesson/further.md", Format::Markdown},
+        Document{"Engineering", SOURCE_DIR "/ENGINEERING.md", Format::Markdown},
         Document{"ManualOfMarlet", SOURCE_DIR "/marlet/marlet.1.in", Format::ManualPage},
         Document{"ManualOfDrelvo", SOURCE_DIR "/drelvo/drelvo.1.in", Format::ManualPage},
         Document{"ManualOfTallix", SOURCE_DIR "/tallix/tallix.1.in", Format::ManualPage}),
