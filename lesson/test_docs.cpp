@@ -359,7 +359,7 @@ std::vector<Stretch> stretchesOfManualPage(const std::string &text)
             if (font == std::string::npos)
                 break;
             bold = l.compare(font, 3, "\\fB") == 0;
-            from = font + 3;
+            from = std::min(font + 3, l.size());
         }
     }
     return stretches;
