@@ -1,13 +1,19 @@
-// The program outputs that the README, the pages of the lesson and the manual pages show, against what
-// the programs print: a changed digit in either fails here.
+// The program outputs that the README, the pages of the lesson and the manual pages show, against
+// what the programs print: a changed digit in either fails here. And each Italian page against
+// its English edition: a command or a figure corrected in one edition alone fails too.
 #include "run_program.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <regex>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -62,14 +68,18 @@ std::vector<Shown> shownInMarkdown(const std::string &text)
     return shownIn(linesOf(text), "```console", "```");
 }
 
-// A manual page's .EX blocks, with the escapes that they use turned into the characters they
-// stand for and the font changes dropped. The page is read as a terminal shows it, where a blank
-// at the end of a line cannot be seen: those are dropped from the expected and the printed lines.
+// A manual page's text, with the escapes that the pages use turned into the characters they stand
+// for and the font changes dropped; \e last, as the backslash it leaves would start another. The
+// page is read as a terminal shows it, where a blank at the end of a line cannot be seen: those are
+// dropped from the expected and the printed lines.
 std::string unescaped(std::string text)
 {
     const std::vector<std::pair<std::string, std::string>> escapes{
-        {"\\-", "-"}, {"\\(aq", "'"}, {"\\[`a]", "à"}, {"\\fB", ""},
-        {"\\fR", ""}, {"\\fI", ""},   {"\\fP", ""},    {"\\e", "\\"}};
+        {"\\-", "-"},    {"\\(aq", "'"},  {"\\(dq", "\""}, {"\\(mu", "×"},  {"\\(S2", "²"},
+        {"\\(ha", "^"},  {"\\(sr", "√"},  {"\\ ", " "},    {"\\%", ""},     {"\\&", ""},
+        {"\\[`a]", "à"}, {"\\[`e]", "è"}, {"\\['e]", "é"}, {"\\[`i]", "ì"}, {"\\[`o]", "ò"},
+        {"\\[`u]", "ù"}, {"\\[`E]", "È"}, {"\\fB", ""},    {"\\fR", ""},    {"\\fI", ""},
+        {"\\fP", ""},    {"\\e", "\\"}};
     for (const auto &[escape, character] : escapes) {
         for (std::size_t at = text.find(escape); at != std::string::npos;
              at = text.find(escape, at + character.size()))
@@ -98,6 +108,11 @@ std::vector<Shown> shownInManualPage(const std::string &text)
 
 // How a document marks what it shows.
 enum class Format : std::uint8_t { Markdown, ManualPage };
+
+std::vector<Shown> shownInDocument(const std::string &text, Format format)
+{
+    return format == Format::ManualPage ? shownInManualPage(text) : shownInMarkdown(text);
+}
 
 struct Document {
     const char *name;
@@ -130,9 +145,10 @@ std::string printedBy(const std::string &command)
 TEST_P(DocumentTest, ShowsWhatTheProgramsPrint)
 {
     const Document &doc = GetParam();
+    ASSERT_TRUE(std::filesystem::exists(doc.path)) << doc.path << " does not exist";
     const std::string text = readFile(doc.path);
     const bool manualPage = doc.format == Format::ManualPage;
-    const std::vector<Shown> shown = manualPage ? shownInManualPage(text) : shownInMarkdown(text);
+    const std::vector<Shown> shown = shownInDocument(text, doc.format);
     // Blocks that lost their mark would be checked no more.
     ASSERT_FALSE(shown.empty()) << doc.path << " shows no command with its output";
     for (const Shown &s : shown) {
@@ -151,7 +167,463 @@ INSTANTIATE_TEST_SUITE_P(
         Document{"Engineering", SOURCE_DIR "/ENGINEERING.md", Format::Markdown},
         Document{"ManualOfMarlet", SOURCE_DIR "/marlet/marlet.1.in", Format::ManualPage},
         Document{"ManualOfDrelvo", SOURCE_DIR "/drelvo/drelvo.1.in", Format::ManualPage},
-        Document{"ManualOfTallix", SOURCE_DIR "/tallix/tallix.1.in", Format::ManualPage}),
+        Document{"ManualOfTallix", SOURCE_DIR "/tallix/tallix.1.in", Format::ManualPage},
+        Document{"ItalianFigures", SOURCE_DIR "/lesson/figures.it.md", Format::Markdown},
+        Document{"ItalianFurther", SOURCE_DIR "/lesson/further.it.md", Format::Markdown},
+        Document{"ItalianManualOfMarlet", SOURCE_DIR "/marlet/marlet.it.1.in", Format::ManualPage},
+        Document{"ItalianManualOfDrelvo", SOURCE_DIR "/drelvo/drelvo.it.1.in", Format::ManualPage},
+        Document{"ItalianManualOfTallix", SOURCE_DIR "/tallix/tallix.it.1.in", Format::ManualPage}),
+    testing::PrintToStringParamName());
+
+// How a page writes a number: its decimal mark, and the mark between groups of three digits ("":
+// none).
+struct Convention {
+    std::string_view decimal;
+    std::string_view thousands;
+};
+
+constexpr Convention englishProse{".", ","};
+// A narrow no-break space (U+202F) groups thousands.
+constexpr Convention italianProse{",", "\u202F"};
+// Code, commands and what they print, as the programs print and take them: "52,54p" is two numbers.
+constexpr Convention asPrinted{".", ""};
+
+std::size_t digitsAt(std::string_view text, std::size_t at)
+{
+    const std::size_t end = text.find_first_not_of("0123456789", at);
+    return (end == std::string_view::npos ? text.size() : end) - std::min(at, text.size());
+}
+
+// Whether the character before `at` makes a digit there part of a name (k1, x87, -O3) and a minus
+// there a subtraction (k−1, (2²⁷)−1).
+bool followsOperand(std::string_view text, std::size_t at)
+{
+    if (at == 0)
+        return false;
+    const char c = text[at - 1];
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || c == ')' || c == ']';
+}
+
+bool negativeAt(std::string_view text, std::size_t at)
+{
+    for (const std::string_view minus : {"-", "−"}) {
+        if (text.substr(0, at).ends_with(minus))
+            return !followsOperand(text, at - minus.size());
+    }
+    return false;
+}
+
+// The plain spelling of the superscripts from `at` on ("⁻²⁴": "-24"), which write a power (2⁻²⁴,
+// 7.35², 2ᵉ⁺¹), and where they end.
+std::pair<std::string, std::size_t> superscriptAt(std::string_view text, std::size_t at)
+{
+    static const std::vector<std::pair<std::string_view, std::string_view>> superscripts{
+        {"⁰", "0"}, {"¹", "1"}, {"²", "2"}, {"³", "3"}, {"⁴", "4"}, {"⁵", "5"}, {"⁶", "6"},
+        {"⁷", "7"}, {"⁸", "8"}, {"⁹", "9"}, {"⁻", "-"}, {"⁺", "+"}, {"ᵉ", "e"}, {"ᵖ", "p"}};
+    std::string plain;
+    for (;;) {
+        const auto found = std::ranges::find_if(
+            superscripts, [&](const auto &s) { return text.substr(at).starts_with(s.first); });
+        if (found == superscripts.end())
+            return {plain, at};
+        plain += found->second;
+        at += found->first.size();
+    }
+}
+
+// The number whose digits begin at `at`, spelled one way whatever the convention ("-" for its
+// sign, its digits ungrouped, "." for its decimal mark, "^" before a power: "-2.5·10^-4"), and
+// where it ends.
+std::pair<std::string, std::size_t> numberAt(std::string_view text, std::size_t at,
+                                             const Convention &convention)
+{
+    std::string number = negativeAt(text, at) ? "-" : "";
+    std::size_t end = at + digitsAt(text, at);
+    number += text.substr(at, end - at);
+    while (!convention.thousands.empty() && text.substr(end).starts_with(convention.thousands) &&
+           digitsAt(text, end + convention.thousands.size()) == 3) {
+        end += convention.thousands.size();
+        number += text.substr(end, 3);
+        end += 3;
+    }
+    if (text.substr(end).starts_with(convention.decimal)) {
+        const std::size_t fraction = end + convention.decimal.size();
+        if (const std::size_t n = digitsAt(text, fraction); n > 0) {
+            number += "." + std::string(text.substr(fraction, n));
+            end = fraction + n;
+        }
+    }
+    // An exponent as code writes it (1e-6, 1.296e+00).
+    static const std::regex exponent("[eE][-+]?[0-9]+");
+    if (std::cmatch m; std::regex_search(text.data() + end, text.data() + text.size(), m, exponent,
+                                         std::regex_constants::match_continuous)) {
+        number += m.str();
+        end += static_cast<std::size_t>(m.length());
+    }
+    // A power of the number itself (2⁻²⁴), or of the ten it multiplies (1.5·10⁻⁴).
+    auto [power, afterPower] = superscriptAt(text, end);
+    constexpr std::string_view timesTen = "·10";
+    if (power.empty() && text.substr(end).starts_with(timesTen)) {
+        std::tie(power, afterPower) = superscriptAt(text, end + timesTen.size());
+        if (!power.empty())
+            number += timesTen;
+    }
+    if (power.empty())
+        return {number, end};
+    return {number + "^" + power, afterPower};
+}
+
+// The numbers of a text in the order written, read under `convention`.
+std::vector<std::string> numbersIn(std::string_view text, const Convention &convention)
+{
+    std::vector<std::string> numbers;
+    for (std::size_t at = 0; at < text.size();) {
+        if (digitsAt(text, at) == 0 || followsOperand(text, at)) {
+            ++at;
+            continue;
+        }
+        auto [number, end] = numberAt(text, at, convention);
+        numbers.push_back(std::move(number));
+        at = end;
+    }
+    return numbers;
+}
+
+// A piece of a page read under one convention: prose under its edition's, code as printed.
+struct Stretch {
+    int line;
+    std::string text;
+    bool code;
+};
+
+// A Markdown page's stretches: fenced blocks and `spans` are code. A link's target is an address,
+// not a figure (and an Italian page's anchors are Italian): it is left out.
+std::vector<Stretch> stretchesOfMarkdown(const std::string &text)
+{
+    static const std::regex fence("^ *```");
+    static const std::regex target(R"(\]\([^)]*\))");
+    std::vector<Stretch> stretches;
+    bool fenced = false;
+    const std::vector<std::string> lines = linesOf(text);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int line = static_cast<int>(i + 1);
+        if (std::regex_search(lines[i], fence)) {
+            fenced = !fenced;
+            continue;
+        }
+        if (fenced) {
+            stretches.push_back({line, lines[i], true});
+            continue;
+        }
+        for (std::size_t from = 0, piece = 0;; ++piece) {
+            const std::size_t tick = lines[i].find('`', from);
+            const std::string part = lines[i].substr(from, tick - from);
+            const bool code = piece % 2 == 1;
+            stretches.push_back({line, code ? part : std::regex_replace(part, target, "]"), code});
+            if (tick == std::string::npos)
+                break;
+            from = tick + 1;
+        }
+    }
+    return stretches;
+}
+
+// A comment, or one of groff's own requests (lower case: .nr, .hw), which set the layout.
+bool writesNoText(const std::string &line)
+{
+    return line.starts_with(".\\\"") || (line.size() > 1 && line[0] == '.' &&
+                                         std::islower(static_cast<unsigned char>(line[1])) != 0);
+}
+
+// A manual page's stretches, their escapes turned into characters: .EX blocks, .B lines and \fB
+// spans are code; the lines that write no text are left out.
+std::vector<Stretch> stretchesOfManualPage(const std::string &text)
+{
+    std::vector<Stretch> stretches;
+    bool example = false;
+    const std::vector<std::string> lines = linesOf(text);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int line = static_cast<int>(i + 1);
+        const std::string &l = lines[i];
+        example = (example || l == ".EX") && l != ".EE";
+        if (writesNoText(l))
+            continue;
+        if (example || l.starts_with(".B ")) {
+            stretches.push_back({line, unescaped(l), true});
+            continue;
+        }
+        bool bold = false;
+        for (std::size_t from = 0;;) {
+            const std::size_t font = l.find("\\f", from);
+            stretches.push_back({line, unescaped(l.substr(from, font - from)), bold});
+            if (font == std::string::npos)
+                break;
+            bold = l.compare(font, 3, "\\fB") == 0;
+            from = std::min(font + 3, l.size());
+        }
+    }
+    return stretches;
+}
+
+// Each number that a page writes, its prose read under `prose`, with the line where it first
+// appears.
+std::map<std::string, int> figuresOf(const std::string &text, Format format,
+                                     const Convention &prose)
+{
+    std::map<std::string, int> figures;
+    const std::vector<Stretch> stretches =
+        format == Format::ManualPage ? stretchesOfManualPage(text) : stretchesOfMarkdown(text);
+    for (const Stretch &s : stretches) {
+        for (std::string &number : numbersIn(s.text, s.code ? asPrinted : prose))
+            figures.emplace(std::move(number), s.line);
+    }
+    return figures;
+}
+
+// A figure as each edition spells it and what the English spelling reads as; the Italian one must
+// read the same, or, for a near miss, must not.
+struct Spelling {
+    const char *name;
+    std::string english;
+    std::string italian;
+    std::vector<std::string> read;
+    bool same = true;
+    friend void PrintTo(const Spelling &s, std::ostream *os)
+    {
+        *os << s.name;
+    }
+};
+
+class NumberReadingTest : public testing::TestWithParam<Spelling>
+{
+};
+
+TEST_P(NumberReadingTest, ReadsEachEditionsWay)
+{
+    const Spelling &s = GetParam();
+    EXPECT_EQ(numbersIn(s.english, englishProse), s.read) << s.english;
+    const std::vector<std::string> italian = numbersIn(s.italian, italianProse);
+    if (s.same)
+        EXPECT_EQ(italian, s.read) << s.italian;
+    else
+        EXPECT_NE(italian, s.read) << s.italian;
+}
+
+INSTANTIATE_TEST_SUITE_P(Spellings, NumberReadingTest,
+                         testing::Values(Spelling{.name = "DecimalComma",
+                                                  .english = "0.1884 s",
+                                                  .italian = "0,1884 s",
+                                                  .read = {"0.1884"}},
+                                         Spelling{.name = "FiveDigitsGrouped",
+                                                  .english = "48,657 steps",
+                                                  .italian = "48\u202F657 passi",
+                                                  .read = {"48657"}},
+                                         Spelling{.name = "SevenDigitsGrouped",
+                                                  .english = "1,776,393",
+                                                  .italian = "1\u202F776\u202F393",
+                                                  .read = {"1776393"}},
+                                         Spelling{.name = "FourDigitsUngroupedInItalian",
+                                                  .english = "5794 and 1697 u, 4,096 bytes",
+                                                  .italian = "5794 e 1697 u, 4096 byte",
+                                                  .read = {"5794", "1697", "4096"}},
+                                         Spelling{.name = "GroupedWithDecimals",
+                                                  .english = "167,772.15625 u",
+                                                  .italian = "167\u202F772,15625 u",
+                                                  .read = {"167772.15625"}},
+                                         Spelling{.name = "PowerOfTen",
+                                                  .english = "1.5·10⁻⁴ mm",
+                                                  .italian = "1,5·10⁻⁴ mm",
+                                                  .read = {"1.5·10^-4"}},
+                                         Spelling{
+                                             .name = "Signs",
+                                             .english = "(−2.5·10⁻⁴ mm), −0.999853 and -0.000053",
+                                             .italian = "(−2,5·10⁻⁴ mm), −0,999853 e -0,000053",
+                                             .read = {"-2.5·10^-4", "-0.999853", "-0.000053"}},
+                                         Spelling{.name = "PowerOfTwo",
+                                                  .english = "2⁻²⁴ ≈ 5.96·10⁻⁸",
+                                                  .italian = "2⁻²⁴ ≈ 5,96·10⁻⁸",
+                                                  .read = {"2^-24", "5.96·10^-8"}},
+                                         Spelling{.name = "SymbolicPowers",
+                                                  .english = "[2ᵉ, 2ᵉ⁺¹) and 2ᵖ",
+                                                  .italian = "[2ᵉ, 2ᵉ⁺¹) e 2ᵖ",
+                                                  .read = {"2^e", "2^e+1", "2^p"}},
+                                         Spelling{.name = "SquareOfADecimal",
+                                                  .english = "7.35²·0.02",
+                                                  .italian = "7,35²·0,02",
+                                                  .read = {"7.35^2", "0.02"}},
+                                         Spelling{.name = "Interval",
+                                                  .english = "[0.5, 1)",
+                                                  .italian = "[0,5, 1)",
+                                                  .read = {"0.5", "1"}},
+                                         Spelling{.name = "Subtractions",
+                                                  .english = "k(k−1) and 2⁵⁴ − 2²⁷",
+                                                  .italian = "k(k−1) e 2⁵⁴ − 2²⁷",
+                                                  .read = {"1", "2^54", "2^27"}},
+                                         Spelling{.name = "Product",
+                                                  .english = "5793·5792 = 33,553,056",
+                                                  .italian = "5793·5792 = 33\u202F553\u202F056",
+                                                  .read = {"5793", "5792", "33553056"}},
+                                         Spelling{.name = "NamesAreNoFigures",
+                                                  .english = "k1, x87, -O3 at 32 bits",
+                                                  .italian = "k1, x87, -O3 a 32 bit",
+                                                  .read = {"32"}},
+                                         Spelling{.name = "Percent",
+                                                  .english = "16.0 % at 10⁻³",
+                                                  .italian = "16,0 % a 10⁻³",
+                                                  .read = {"16.0", "10^-3"}},
+                                         Spelling{.name = "LastDigit",
+                                                  .english = "0.1884",
+                                                  .italian = "0,1885",
+                                                  .read = {"0.1884"},
+                                                  .same = false},
+                                         Spelling{.name = "GroupOrDecimals",
+                                                  .english = "48,657",
+                                                  .italian = "48657,1",
+                                                  .read = {"48657"},
+                                                  .same = false},
+                                         Spelling{.name = "ExponentOfTen",
+                                                  .english = "1.5·10⁻⁵",
+                                                  .italian = "1,5·10⁻⁴",
+                                                  .read = {"1.5·10^-5"},
+                                                  .same = false},
+                                         Spelling{.name = "SignLost",
+                                                  .english = "−0.0253 mm",
+                                                  .italian = "0,0253 mm",
+                                                  .read = {"-0.0253"},
+                                                  .same = false},
+                                         Spelling{.name = "DigitDropped",
+                                                  .english = "16.0 %",
+                                                  .italian = "16 %",
+                                                  .read = {"16.0"},
+                                                  .same = false},
+                                         Spelling{.name = "EnglishGroupInItalian",
+                                                  .english = "48,657",
+                                                  .italian = "48,657",
+                                                  .read = {"48657"},
+                                                  .same = false},
+                                         Spelling{.name = "DecimalPointInItalianProse",
+                                                  .english = "0.1884",
+                                                  .italian = "0.1884",
+                                                  .read = {"0.1884"},
+                                                  .same = false},
+                                         Spelling{.name = "PlainSpaceForAGroup",
+                                                  .english = "48,657",
+                                                  .italian = "48 657",
+                                                  .read = {"48657"},
+                                                  .same = false}),
+                         testing::PrintToStringParamName());
+
+// A page whose code must read as printed, while its prose reads as its edition writes.
+struct Page {
+    const char *name;
+    std::string text;
+    Format format;
+    std::map<std::string, int> figures; // each with the line where it first appears
+    friend void PrintTo(const Page &p, std::ostream *os)
+    {
+        *os << p.name;
+    }
+};
+
+class ItalianPageTest : public testing::TestWithParam<Page>
+{
+};
+
+TEST_P(ItalianPageTest, ReadsCodeAsPrinted)
+{
+    const Page &page = GetParam();
+    EXPECT_EQ(figuresOf(page.text, page.format, italianProse), page.figures);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, ItalianPageTest,
+    testing::Values(
+        Page{"Markdown",
+             "Con `studio scarto float 1e-6 1.92`, 0,5 mm [qui](further.it.md#3-passi).\n"
+             "```console\n$ studio tempo | sed -n '52,54p'\n```\n",
+             Format::Markdown,
+             {{"1e-6", 1}, {"1.92", 1}, {"0.5", 1}, {"52", 3}, {"54", 3}}},
+        Page{"ManualPage",
+             ".\\\" 2026\n.TH X 1\n.nr HY 0\nstampa \\fB\\-0.999853\\fP, non \\-0,999900\\ kg\n"
+             ".B \"k1 e k2 devono essere al massimo 2147483647\"\n.EX\n$ tallix 2 10000\n.EE\n",
+             Format::ManualPage,
+             {{"1", 2},
+              {"-0.999853", 4},
+              {"-0.999900", 4},
+              {"2147483647", 5},
+              {"2", 7},
+              {"10000", 7}}}),
+    testing::PrintToStringParamName());
+
+// An Italian edition and the English page it translates.
+struct Edition {
+    const char *name;
+    std::string english;
+    std::string italian;
+    Format format;
+    friend void PrintTo(const Edition &e, std::ostream *os)
+    {
+        *os << e.name;
+    }
+};
+
+class ItalianEditionTest : public testing::TestWithParam<Edition>
+{
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(std::filesystem::exists(GetParam().italian))
+            << GetParam().italian << " does not exist";
+    }
+};
+
+TEST_P(ItalianEditionTest, ShowsTheSameCommandsInTheSameOrder)
+{
+    const Edition &e = GetParam();
+    const std::vector<Shown> english = shownInDocument(readFile(e.english), e.format);
+    const std::vector<Shown> italian = shownInDocument(readFile(e.italian), e.format);
+    ASSERT_FALSE(english.empty()) << e.english << " shows no command";
+    const auto [inEnglish, inItalian] =
+        std::ranges::mismatch(english, italian, {}, &Shown::command, &Shown::command);
+    const auto where = [](const std::string &path, auto at, const std::vector<Shown> &all) {
+        return at == all.end() ? path + ": no more commands"
+                               : path + ":" + std::to_string(at->line) + ": $ " + at->command;
+    };
+    EXPECT_TRUE(inEnglish == english.end() && inItalian == italian.end())
+        << "the editions part at\n  " << where(e.english, inEnglish, english) << "\n  "
+        << where(e.italian, inItalian, italian);
+}
+
+// A figure corrected in one edition and not in the other fails here, named with the file and line
+// where it stands.
+TEST_P(ItalianEditionTest, WritesTheSameFigures)
+{
+    const Edition &e = GetParam();
+    const std::map<std::string, int> english =
+        figuresOf(readFile(e.english), e.format, englishProse);
+    const std::map<std::string, int> italian =
+        figuresOf(readFile(e.italian), e.format, italianProse);
+    ASSERT_FALSE(english.empty()) << e.english << " writes no figure";
+    for (const auto &[figure, line] : english)
+        EXPECT_TRUE(italian.contains(figure))
+            << figure << " (" << e.english << ":" << line << ") is not in " << e.italian;
+    for (const auto &[figure, line] : italian)
+        EXPECT_TRUE(english.contains(figure))
+            << figure << " (" << e.italian << ":" << line << ") is not in " << e.english;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editions, ItalianEditionTest,
+    testing::Values(Edition{"Figures", SOURCE_DIR "/lesson/figures.md",
+                            SOURCE_DIR "/lesson/figures.it.md", Format::Markdown},
+                    Edition{"Further", SOURCE_DIR "/lesson/further.md",
+                            SOURCE_DIR "/lesson/further.it.md", Format::Markdown},
+                    Edition{"ManualOfMarlet", SOURCE_DIR "/marlet/marlet.1.in",
+                            SOURCE_DIR "/marlet/marlet.it.1.in", Format::ManualPage},
+                    Edition{"ManualOfDrelvo", SOURCE_DIR "/drelvo/drelvo.1.in",
+                            SOURCE_DIR "/drelvo/drelvo.it.1.in", Format::ManualPage},
+                    Edition{"ManualOfTallix", SOURCE_DIR "/tallix/tallix.1.in",
+                            SOURCE_DIR "/tallix/tallix.it.1.in", Format::ManualPage}),
     testing::PrintToStringParamName());
 
 } // namespace
