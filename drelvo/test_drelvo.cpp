@@ -401,12 +401,13 @@ class StandardOutputOnAnotherFileSystem : public DrelvoTest,
 TEST_P(StandardOutputOnAnotherFileSystem, IsAnotherFile)
 {
 #ifndef UNSHARE_PATH
-    GTEST_SKIP() << "the namespace's shell starts the program itself, not through the emulator";
+    SKIP_OR_FAIL_WHERE_REQUIRED(
+        "the namespace's shell starts the program itself, not through the emulator");
 #else
     const RunOptions inNamespace{.workdir = folder, .hostProgram = true};
     const RunResult probe = runProgram(UNSHARE_PATH, {"-Urm", "/bin/true"}, inNamespace);
     if (probe.status != 0)
-        GTEST_SKIP() << "no user and mount namespace here: " << probe.err;
+        SKIP_OR_FAIL_WHERE_REQUIRED("no user and mount namespace here: " + probe.err);
     const std::string script =
         "mkdir a b && mount -t tmpfs tmpfs a && mount -t tmpfs tmpfs b || exit 77\n"
         "printf '%s' \"$2\" > \"$3\"/drelvo.txt && : > \"$4\"/out.txt || exit 77\n"
@@ -419,7 +420,7 @@ TEST_P(StandardOutputOnAnotherFileSystem, IsAnotherFile)
                                     GetParam().fileOn, GetParam().stdoutOn},
                                    inNamespace);
     if (r.status == 77)
-        GTEST_SKIP() << "two tmpfs cannot be made here: " << r.err;
+        SKIP_OR_FAIL_WHERE_REQUIRED("two tmpfs cannot be made here: " + r.err);
     ASSERT_NE(r.status, 78) << "the two files have different inode numbers: the test shows nothing";
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
