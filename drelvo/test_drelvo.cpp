@@ -526,33 +526,6 @@ const std::string fileIO = "drelvo: errore di scrittura su drelvo.txt: Input/out
 INSTANTIATE_TEST_SUITE_P(
     Faults, InjectedFaultTest,
     testing::Values(
-        InjectedFault{
-            .name = "StdoutCloseEIO",
-            .options = {.stdoutFile = "out.txt", .fault = {"out.txt", {{"close", "EIO"}}}},
-            .err = outputIO},
-        InjectedFault{
-            .name = "StdoutCloseEDQUOT",
-            .options = {.stdoutFile = "out.txt", .fault = {"out.txt", {{"close", "EDQUOT"}}}},
-            .err = "drelvo: errore di scrittura sullo standard output: Disk quota "
-                   "exceeded\n"},
-        // The write failed first, and its reason is the one told.
-        InjectedFault{
-            .name = "StdoutCloseAfterAFailedWrite",
-            .options = {.stdoutFile = "/dev/full", .fault = {"/dev/full", {{"close", "EIO"}}}},
-            .err = noSpace},
-        InjectedFault{.name = "FileCloseEDQUOT",
-                      .options = {.fault = {"drelvo.txt", {{"close", "EDQUOT"}}}},
-                      .err = "drelvo: errore di scrittura su drelvo.txt: Disk quota exceeded\n"},
-        InjectedFault{.name = "FileCloseAfterAFailedWrite",
-                      .options = {.fault = {"drelvo.txt", {{"close", "EDQUOT"}}}},
-                      .err = fileTooLarge,
-                      .fileEnds = At::HalfABlock,
-                      .fileLimit = true},
-        // drelvo > drelvo.txt: the file is standard output.
-        InjectedFault{
-            .name = "OwnFileCloseEIO",
-            .options = {.stdoutFile = "drelvo.txt", .fault = {"drelvo.txt", {{"close", "EIO"}}}},
-            .err = outputIO},
         // Each step that sets the file up, before it is emptied.
         InjectedFault{.name = "OpenFails",
                       .options = {.fault = {"drelvo.txt", {{"openat", "EACCES"}}}},
@@ -600,6 +573,34 @@ INSTANTIATE_TEST_SUITE_P(
                       .err = "drelvo: errore di scrittura sullo standard output: Operation not "
                              "permitted\n",
                       .stdoutEnds = At::Start},
+        // The closing of an output.
+        InjectedFault{
+            .name = "StdoutCloseEIO",
+            .options = {.stdoutFile = "out.txt", .fault = {"out.txt", {{"close", "EIO"}}}},
+            .err = outputIO},
+        InjectedFault{
+            .name = "StdoutCloseEDQUOT",
+            .options = {.stdoutFile = "out.txt", .fault = {"out.txt", {{"close", "EDQUOT"}}}},
+            .err = "drelvo: errore di scrittura sullo standard output: Disk quota "
+                   "exceeded\n"},
+        // The write failed first, and its reason is the one told.
+        InjectedFault{
+            .name = "StdoutCloseAfterAFailedWrite",
+            .options = {.stdoutFile = "/dev/full", .fault = {"/dev/full", {{"close", "EIO"}}}},
+            .err = noSpace},
+        InjectedFault{.name = "FileCloseEDQUOT",
+                      .options = {.fault = {"drelvo.txt", {{"close", "EDQUOT"}}}},
+                      .err = "drelvo: errore di scrittura su drelvo.txt: Disk quota exceeded\n"},
+        InjectedFault{.name = "FileCloseAfterAFailedWrite",
+                      .options = {.fault = {"drelvo.txt", {{"close", "EDQUOT"}}}},
+                      .err = fileTooLarge,
+                      .fileEnds = At::HalfABlock,
+                      .fileLimit = true},
+        // drelvo > drelvo.txt: the file is standard output.
+        InjectedFault{
+            .name = "OwnFileCloseEIO",
+            .options = {.stdoutFile = "drelvo.txt", .fault = {"drelvo.txt", {{"close", "EIO"}}}},
+            .err = outputIO},
         // Two failures at the end of an output: its last flush, then its close. The flush's
         // reason is told, which the close's does not replace.
         InjectedFault{
