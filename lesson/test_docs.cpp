@@ -1,5 +1,5 @@
-// The program outputs that the README, the pages of the lesson and the manual pages show, against what
-// the programs print: a changed digit in either fails here.
+// The program outputs that the README, the pages of the lesson and the manual pages show, against
+// what the programs print: a changed digit in either fails here.
 #include "run_program.hpp"
 
 #include <gtest/gtest.h>
