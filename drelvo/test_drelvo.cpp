@@ -398,16 +398,20 @@ class StandardOutputOnAnotherFileSystem : public DrelvoTest,
 {
 };
 
-TEST_P(StandardOutputOnAnotherFileSystem, IsAnotherFile)
+#ifdef UNSHARE_PATH
+// drelvo run in the namespace as the row says, or why the namespace or its two tmpfs cannot be
+// made here.
+struct NamespaceRun {
+    RunResult run;
+    std::string whyNot; // "" when it ran
+};
+
+NamespaceRun runOnTwoFileSystems(const fs::path &folder, const FileSystems &f)
 {
-#ifndef UNSHARE_PATH
-    SKIP_OR_FAIL_WHERE_REQUIRED(
-        "the namespace's shell starts the program itself, not through the emulator");
-#else
     const RunOptions inNamespace{.workdir = folder, .hostProgram = true};
     const RunResult probe = runProgram(UNSHARE_PATH, {"-Urm", "/bin/true"}, inNamespace);
     if (probe.status != 0)
-        SKIP_OR_FAIL_WHERE_REQUIRED("no user and mount namespace here: " + probe.err);
+        return {probe, "no user and mount namespace here: " + probe.err};
     const std::string script =
         "mkdir a b && mount -t tmpfs tmpfs a && mount -t tmpfs tmpfs b || exit 77\n"
         "printf '%s' \"$2\" > \"$3\"/drelvo.txt && : > \"$4\"/out.txt || exit 77\n"
@@ -415,12 +419,25 @@ TEST_P(StandardOutputOnAnotherFileSystem, IsAnotherFile)
         "(cd \"$3\" && exec \"$1\" > ../\"$4\"/out.txt)\n"
         "status=$?\n"
         "cp \"$3\"/drelvo.txt \"$4\"/out.txt . && exit $status\n";
-    const RunResult r = runProgram(UNSHARE_PATH,
-                                   {"-Urm", "/bin/sh", "-c", script, "sh", DRELVO_PATH, older,
-                                    GetParam().fileOn, GetParam().stdoutOn},
-                                   inNamespace);
+    const RunResult r = runProgram(
+        UNSHARE_PATH,
+        {"-Urm", "/bin/sh", "-c", script, "sh", DRELVO_PATH, older, f.fileOn, f.stdoutOn},
+        inNamespace);
     if (r.status == 77)
-        SKIP_OR_FAIL_WHERE_REQUIRED("two tmpfs cannot be made here: " + r.err);
+        return {r, "two tmpfs cannot be made here: " + r.err};
+    return {r, ""};
+}
+#endif
+
+TEST_P(StandardOutputOnAnotherFileSystem, IsAnotherFile)
+{
+#ifndef UNSHARE_PATH
+    SKIP_OR_FAIL_WHERE_REQUIRED(
+        "the namespace's shell starts the program itself, not through the emulator");
+#else
+    const auto [r, whyNot] = runOnTwoFileSystems(folder, GetParam());
+    if (!whyNot.empty())
+        SKIP_OR_FAIL_WHERE_REQUIRED(whyNot);
     ASSERT_NE(r.status, 78) << "the two files have different inode numbers: the test shows nothing";
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
