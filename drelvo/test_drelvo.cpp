@@ -398,15 +398,20 @@ class StandardOutputOnAnotherFileSystem : public DrelvoTest,
 {
 };
 
-TEST_P(StandardOutputOnAnotherFileSystem, IsAnotherFile)
+#ifdef UNSHARE_PATH
+// drelvo run in the namespace as the row says, or why the namespace or its two tmpfs cannot be
+// made here.
+struct NamespaceRun {
+    RunResult run;
+    std::string whyNot; // "" when it ran
+};
+
+NamespaceRun runOnTwoFileSystems(const fs::path &folder, const FileSystems &f)
 {
-#ifndef UNSHARE_PATH
-    GTEST_SKIP() << "the namespace's shell starts the program itself, not through the emulator";
-#else
     const RunOptions inNamespace{.workdir = folder, .hostProgram = true};
     const RunResult probe = runProgram(UNSHARE_PATH, {"-Urm", "/bin/true"}, inNamespace);
     if (probe.status != 0)
-        GTEST_SKIP() << "no user and mount namespace here: " << probe.err;
+        return {probe, "no user and mount namespace here: " + probe.err};
     const std::string script =
         "mkdir a b && mount -t tmpfs tmpfs a && mount -t tmpfs tmpfs b || exit 77\n"
         "printf '%s' \"$2\" > \"$3\"/drelvo.txt && : > \"$4\"/out.txt || exit 77\n"
@@ -414,12 +419,25 @@ TEST_P(StandardOutputOnAnotherFileSystem, IsAnotherFile)
         "(cd \"$3\" && exec \"$1\" > ../\"$4\"/out.txt)\n"
         "status=$?\n"
         "cp \"$3\"/drelvo.txt \"$4\"/out.txt . && exit $status\n";
-    const RunResult r = runProgram(UNSHARE_PATH,
-                                   {"-Urm", "/bin/sh", "-c", script, "sh", DRELVO_PATH, older,
-                                    GetParam().fileOn, GetParam().stdoutOn},
-                                   inNamespace);
+    const RunResult r = runProgram(
+        UNSHARE_PATH,
+        {"-Urm", "/bin/sh", "-c", script, "sh", DRELVO_PATH, older, f.fileOn, f.stdoutOn},
+        inNamespace);
     if (r.status == 77)
-        GTEST_SKIP() << "two tmpfs cannot be made here: " << r.err;
+        return {r, "two tmpfs cannot be made here: " + r.err};
+    return {r, ""};
+}
+#endif
+
+TEST_P(StandardOutputOnAnotherFileSystem, IsAnotherFile)
+{
+#ifndef UNSHARE_PATH
+    SKIP_OR_FAIL_WHERE_REQUIRED(
+        "the namespace's shell starts the program itself, not through the emulator");
+#else
+    const auto [r, whyNot] = runOnTwoFileSystems(folder, GetParam());
+    if (!whyNot.empty())
+        SKIP_OR_FAIL_WHERE_REQUIRED(whyNot);
     ASSERT_NE(r.status, 78) << "the two files have different inode numbers: the test shows nothing";
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
@@ -525,33 +543,6 @@ const std::string fileIO = "drelvo: errore di scrittura su drelvo.txt: Input/out
 INSTANTIATE_TEST_SUITE_P(
     Faults, InjectedFaultTest,
     testing::Values(
-        InjectedFault{
-            .name = "StdoutCloseEIO",
-            .options = {.stdoutFile = "out.txt", .fault = {"out.txt", {{"close", "EIO"}}}},
-            .err = outputIO},
-        InjectedFault{
-            .name = "StdoutCloseEDQUOT",
-            .options = {.stdoutFile = "out.txt", .fault = {"out.txt", {{"close", "EDQUOT"}}}},
-            .err = "drelvo: errore di scrittura sullo standard output: Disk quota "
-                   "exceeded\n"},
-        // The write failed first, and its reason is the one told.
-        InjectedFault{
-            .name = "StdoutCloseAfterAFailedWrite",
-            .options = {.stdoutFile = "/dev/full", .fault = {"/dev/full", {{"close", "EIO"}}}},
-            .err = noSpace},
-        InjectedFault{.name = "FileCloseEDQUOT",
-                      .options = {.fault = {"drelvo.txt", {{"close", "EDQUOT"}}}},
-                      .err = "drelvo: errore di scrittura su drelvo.txt: Disk quota exceeded\n"},
-        InjectedFault{.name = "FileCloseAfterAFailedWrite",
-                      .options = {.fault = {"drelvo.txt", {{"close", "EDQUOT"}}}},
-                      .err = fileTooLarge,
-                      .fileEnds = At::HalfABlock,
-                      .fileLimit = true},
-        // drelvo > drelvo.txt: the file is standard output.
-        InjectedFault{
-            .name = "OwnFileCloseEIO",
-            .options = {.stdoutFile = "drelvo.txt", .fault = {"drelvo.txt", {{"close", "EIO"}}}},
-            .err = outputIO},
         // Each step that sets the file up, before it is emptied.
         InjectedFault{.name = "OpenFails",
                       .options = {.fault = {"drelvo.txt", {{"openat", "EACCES"}}}},
@@ -599,6 +590,34 @@ INSTANTIATE_TEST_SUITE_P(
                       .err = "drelvo: errore di scrittura sullo standard output: Operation not "
                              "permitted\n",
                       .stdoutEnds = At::Start},
+        // The closing of an output.
+        InjectedFault{
+            .name = "StdoutCloseEIO",
+            .options = {.stdoutFile = "out.txt", .fault = {"out.txt", {{"close", "EIO"}}}},
+            .err = outputIO},
+        InjectedFault{
+            .name = "StdoutCloseEDQUOT",
+            .options = {.stdoutFile = "out.txt", .fault = {"out.txt", {{"close", "EDQUOT"}}}},
+            .err = "drelvo: errore di scrittura sullo standard output: Disk quota "
+                   "exceeded\n"},
+        // The write failed first, and its reason is the one told.
+        InjectedFault{
+            .name = "StdoutCloseAfterAFailedWrite",
+            .options = {.stdoutFile = "/dev/full", .fault = {"/dev/full", {{"close", "EIO"}}}},
+            .err = noSpace},
+        InjectedFault{.name = "FileCloseEDQUOT",
+                      .options = {.fault = {"drelvo.txt", {{"close", "EDQUOT"}}}},
+                      .err = "drelvo: errore di scrittura su drelvo.txt: Disk quota exceeded\n"},
+        InjectedFault{.name = "FileCloseAfterAFailedWrite",
+                      .options = {.fault = {"drelvo.txt", {{"close", "EDQUOT"}}}},
+                      .err = fileTooLarge,
+                      .fileEnds = At::HalfABlock,
+                      .fileLimit = true},
+        // drelvo > drelvo.txt: the file is standard output.
+        InjectedFault{
+            .name = "OwnFileCloseEIO",
+            .options = {.stdoutFile = "drelvo.txt", .fault = {"drelvo.txt", {{"close", "EIO"}}}},
+            .err = outputIO},
         // Two failures at the end of an output: its last flush, then its close. The flush's
         // reason is told, which the close's does not replace.
         InjectedFault{

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 namespace
 {
@@ -44,22 +43,22 @@ const std::string expected = "   1    2    3    4    5    6    7    8    9   10 
                              "   9   72   27   36   45   54   63   18   81   90 \n"
                              "  10   80   30   40   50   60   70   20   90  100 \n";
 
-class MarletProcess : public testing::TestWithParam<std::vector<std::string>>
+class MarletProcess : public testing::TestWithParam<Call>
 {
 };
 
 TEST_P(MarletProcess, PrintsTheThreeStagesAndSucceeds)
 {
-    const RunResult run = runProgram(MARLET_PATH, GetParam());
-    EXPECT_EQ(run.out, expected);
+    const RunResult run = runProgram(MARLET_PATH, GetParam().args);
+    EXPECT_EQ(run.out, GetParam().out);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.status, 0);
 }
 
-// Arguments are ignored.
 INSTANTIATE_TEST_SUITE_P(Arguments, MarletProcess,
-                         testing::Values(std::vector<std::string>{},
-                                         std::vector<std::string>{"3", "7", "--help"}));
+                         testing::Values(Call{"None", {}, expected},
+                                         Call{"Ignored", {"3", "7", "--help"}, expected}),
+                         testing::PrintToStringParamName());
 
 // The tests of its standard output failing, with its one call: marlet ignores its arguments, and
 // its rows need no name for the call.

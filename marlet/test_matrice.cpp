@@ -18,8 +18,6 @@
 namespace
 {
 
-// A 2 x 5 matrix of ten different values, with guard elements on both sides of the block, so that
-// a write outside the matrix shows.
 // What an exchange moves: two rows, by swapRighe, or two columns, by swapColonne.
 enum class Of : std::uint8_t { Rows, Columns };
 
@@ -35,6 +33,8 @@ struct Exchange {
     }
 };
 
+// A 2 x 5 matrix of ten different values, with guard elements on both sides of the block, so that
+// a write outside the matrix shows.
 class ExchangeTest : public testing::TestWithParam<Exchange>
 {
   protected:
@@ -156,20 +156,21 @@ const float infinity = std::numeric_limits<float>::infinity();
 INSTANTIATE_TEST_SUITE_P(
     Values, PrintingTest,
     testing::Values(
+        // The shape: one line per row, m fields to a line.
         Printing{"OneToTen",
                  1,
                  10,
                  {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
                  "   1    2    3    4    5    6    7    8    9   10 \n"},
         Printing{"RowLengthIsM", 2, 3, {1, 2, 3, 4, 5, 6}, "   1    2    3 \n   4    5    6 \n"},
-        // Halves round to even, as printf rounds the exact binary value.
+        Printing{"NoRows", 0, 3, {1, 2, 3}, ""}, Printing{"NoColumns", 3, 0, {}, "\n\n\n"},
+        // The values. Halves round to even, as printf rounds the exact binary value.
         Printing{
             "Fractional", 1, 5, {0.4f, 0.5f, 1.5f, 2.5f, 2.51f}, "   0    0    2    2    3 \n"},
         Printing{"Negative", 1, 4, {-1, -7.6f, -0.4f, -999}, "  -1   -8   -0 -999 \n"},
         Printing{
             "WideValuesWidenTheirField", 1, 3, {12345, -1234, 1e10f}, "12345 -1234 10000000000 \n"},
-        Printing{"Infinities", 1, 2, {infinity, -infinity}, " inf -inf \n"},
-        Printing{"NoRows", 0, 3, {1, 2, 3}, ""}, Printing{"NoColumns", 3, 0, {}, "\n\n\n"}),
+        Printing{"Infinities", 1, 2, {infinity, -infinity}, " inf -inf \n"}),
     testing::PrintToStringParamName());
 
 } // namespace

@@ -39,7 +39,7 @@ static double spaziatura(std::uint32_t bit)
 
 // The length n of the run of terms k + 1, k + 2, ... above `soglia`, given that k + 1 is in it,
 // counted at most to k + nMassimo: the run may go on past it, but there k2 or the binade ends what
-// the caller can add at once. Galloping, then halving; T never grows, so the run is a prefix.
+// the caller can add at once. Galloping, then halving; t never grows, so the run is a prefix.
 // When the run ends before k + nMassimo, `dopo` gets the term of k + n + 1, which was computed.
 static std::int64_t lunghezzaTratto(std::int64_t k, std::int64_t nMassimo, double soglia,
                                     float &dopo)
@@ -66,24 +66,24 @@ static std::int64_t lunghezzaTratto(std::int64_t k, std::int64_t nMassimo, doubl
 
 // The sum is sommaSemplice's loop "somma = somma + termine" over every k, taken in whole runs.
 //
-// Every term is negative, so the loop works with magnitudes: S = |somma|, T = |termine|; rounding
-// is symmetric, so the signs change nothing. T never grows with k: k*(k-1) grows, its nearest float
-// never shrinks, and 1/that never grows.
+// Every term is negative, so the loop works with magnitudes: s = |somma|, t = |termine|; rounding
+// is symmetric, so the signs change nothing. The term t never grows with k: k*(k-1) grows, its
+// nearest float never shrinks, and 1/that never grows.
 //
-// S is always a normal float: k*(k-1) < 2^62 for every int k, so every term, and S with it, exceeds
-// 2^-62, far above the smallest normal float 2^-126. Its bits are then an exponent and the 23 bits
-// below a leading 1, which is what the extraction of M and u below needs.
+// The sum s is always a normal float: k*(k-1) < 2^62 for every int k, so every term, and s with it,
+// exceeds 2^-62, far above the smallest normal float 2^-126. Its bits are then an exponent and the
+// 23 bits below a leading 1, which is what the extraction of m and u below needs.
 //
-// While S lies in one binade [2^e, 2^(e+1)), its floats are spaced u = 2^(e-23) apart and
-// S = M*u with M an integer in [2^23, 2^24). Then S + T = (M + T/u)*u, and if T/u rounds to the
-// integer q, not from a half-way point, and M + q < 2^24, the float nearest to it is (M + q)*u.
-// So every later term whose T/u still rounds to q adds exactly q*u. T/u rounds to q when
-// q - 1/2 < T/u < q + 1/2; the first term of the run meets both bounds, and no later term is larger
+// While s lies in one binade [2^e, 2^(e+1)), its floats are spaced u = 2^(e-23) apart and
+// s = m*u with m an integer in [2^23, 2^24). Then s + t = (m + t/u)*u, and if t/u rounds to the
+// integer q, not from a half-way point, and m + q < 2^24, the float nearest to it is (m + q)*u.
+// So every later term whose t/u still rounds to q adds exactly q*u, and t/u rounds to q when
+// q - 1/2 < t/u < q + 1/2; the first term of the run meets both bounds, and no later term is larger
 // than it, so the upper bound holds for all of them and only the lower one is tested: the run goes
-// up to the last k with T/u > q - 1/2, found by galloping and then halving. T/u and q - 1/2 are
-// exact in double (u is a power of two) and M is exact in 64-bit integers, so the run changes S
+// up to the last k with t/u > q - 1/2, found by galloping and then halving. Both t/u and q - 1/2
+// are exact in double (u is a power of two) and m is exact in 64-bit integers, so the run changes s
 // exactly as its terms one by one would. Half-way points and crossings into the next binade are
-// ordinary float additions. Once q = 0 no later term can change S: the sum is final.
+// ordinary float additions. Once q = 0 no later term can change s: the sum is final.
 float sommatoria(int k1, int k2)
 {
     if (k1 <= 1 || k2 <= 1) {
@@ -94,7 +94,7 @@ float sommatoria(int k1, int k2)
         return 0.0f;
 
     constexpr std::int64_t limiteM = std::int64_t{1} << 24;
-    float s = termine(k1); // 0 + T is exact
+    float s = termine(k1); // 0 + t is exact
     // k is the last index added, up to k2. t is the term of k + 1, computed ahead when a run's
     // search found it.
     std::int64_t k = k1;
@@ -120,7 +120,7 @@ float sommatoria(int k1, int k2)
         }
         if (q == 0)
             break;
-        // A run of q lasts about k/(2q) terms, since T is close to 1/k². Below 8 terms it costs
+        // A run of q lasts about k/(2q) terms, since t is close to 1/k². Below 8 terms it costs
         // more to find than to add: the next 16 terms are then added one by one, as ever.
         if (k < 16 * q) {
             s = s + t;
@@ -132,12 +132,12 @@ float sommatoria(int k1, int k2)
             continue;
         }
 
-        // The run: k + 1 ... k + n, at most to k2 and while M + n*q < 2^24.
-        const double soglia = (static_cast<double>(q) - 0.5) * u; // T/u > q - 1/2, times u
+        // The run: k + 1 ... k + n, at most to k2 and while m + n*q < 2^24.
+        const double soglia = (static_cast<double>(q) - 0.5) * u; // t/u > q - 1/2, times u
         const std::int64_t nMassimo = std::min(k2 - k, (limiteM - 1 - m) / q);
         const std::int64_t n = lunghezzaTratto(k, nMassimo, soglia, t);
         tNoto = n < nMassimo;
-        s = static_cast<float>(static_cast<double>(m + (n * q)) * u); // exact: M + n*q < 2^24
+        s = static_cast<float>(static_cast<double>(m + (n * q)) * u); // exact: m + n*q < 2^24
         k += n;
     }
     return -s;

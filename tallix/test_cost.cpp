@@ -1,5 +1,6 @@
 // The cost of sommatoria, counted in the terms it evaluates (a division each), not timed: a change
 // that returns the same bits at many times the work fails here on any machine and in any build.
+#include "pairs.hpp"
 #include "sommatoria.hpp"
 
 #include <gtest/gtest.h>
@@ -23,18 +24,7 @@ std::int64_t cost(int k1, int k2)
 // times the work on far ranges.
 constexpr std::int64_t room = 2;
 
-struct Costly {
-    const char *name;
-    int k1;
-    int k2;
-    std::int64_t measured; // the terms it evaluates today
-    friend void PrintTo(const Costly &c, std::ostream *os)
-    {
-        *os << c.name;
-    }
-};
-
-class CostTest : public testing::TestWithParam<Costly>
+class CostTest : public testing::TestWithParam<Pair>
 {
 };
 
@@ -42,21 +32,16 @@ TEST_P(CostTest, StaysUnderTheBound)
 {
     const std::int64_t terms = cost(GetParam().k1, GetParam().k2);
     EXPECT_GT(terms, 0);
-    EXPECT_LE(terms, room * GetParam().measured);
+    EXPECT_LE(terms, room * GetParam().terms);
 }
 
-// The benchmark's pairs, the first of them the costliest k1 up to 200,000, and 28277, another of
-// the k1 from about 5,000 to 54,000 that cost within a sixth of it: the sum stops moving at
-// k = 5794 from 2, and moves for some 25 million terms from the three far k1.
-INSTANTIATE_TEST_SUITE_P(Pairs, CostTest,
-                         testing::Values(Costly{"Costliest", 18625, INT_MAX, 15310},
-                                         Costly{"AlsoCostly", 28277, INT_MAX, 14819},
-                                         Costly{"TwoToTenThousand", 2, 10000, 1057},
-                                         Costly{"TwoToLargestInt", 2, INT_MAX, 1057},
-                                         Costly{"FarRange", 1000000000, 1100000000, 600},
-                                         Costly{"FarToLargestInt", 159612677, INT_MAX, 682},
-                                         Costly{"NearLargestInt", 2122332715, INT_MAX, 601}),
-                         [](const testing::TestParamInfo<Costly> &c) { return c.param.name; });
+INSTANTIATE_TEST_SUITE_P(BenchmarkPairs, CostTest, testing::ValuesIn(benchmarkPairs),
+                         testing::PrintToStringParamName());
+
+// Another of the k1 from about 5,000 to 54,000 that cost within a sixth of the costliest.
+INSTANTIATE_TEST_SUITE_P(Others, CostTest,
+                         testing::Values(Pair{"AlsoCostly", 28277, INT_MAX, 14819}),
+                         testing::PrintToStringParamName());
 
 // One k1 in 97 of those up to 200,000, for a change that makes some other k1 costly; every one of
 // them would take seconds. The most among them today is 15,309, at k1 = 18626.

@@ -1,5 +1,7 @@
 // sommatoria against sommaSemplice, the loop of every term, bit for bit: named ranges that each
-// take one path of the runs, and a seeded set of random ranges over the whole int range.
+// take one path of the runs, the benchmark's pairs, and a seeded set of random ranges over the
+// whole int range.
+#include "pairs.hpp"
 #include "somma_semplice.hpp"
 #include "sommatoria.hpp"
 
@@ -22,63 +24,54 @@ std::uint32_t bits(float x)
     return std::bit_cast<std::uint32_t>(x);
 }
 
-struct Range {
-    const char *name;
-    int k1;
-    int k2;
-    friend void PrintTo(const Range &r, std::ostream *os)
-    {
-        *os << r.name << " [" << r.k1 << ", " << r.k2 << "]";
-    }
-};
-
-class SommatoriaTest : public testing::TestWithParam<Range>
+class SommatoriaTest : public testing::TestWithParam<Pair>
 {
 };
 
 TEST_P(SommatoriaTest, EqualsSommaSempliceBitForBit)
 {
-    const Range r = GetParam();
+    const Pair &r = GetParam();
     const float fast = sommatoria(r.k1, r.k2);
     const float semplice = sommaSemplice(r.k1, r.k2);
-    EXPECT_EQ(bits(fast), bits(semplice)) << std::hexfloat << fast << " != " << semplice;
+    EXPECT_EQ(bits(fast), bits(semplice))
+        << "[" << r.k1 << ", " << r.k2 << "]: " << std::hexfloat << fast << " != " << semplice;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Ranges, SommatoriaTest,
     testing::Values(
         // Every term counts, in runs of one or a few.
-        Range{"OneTerm", 2, 2}, Range{"TwoToTen", 2, 10}, Range{"TwoToThousand", 2, 1000},
-        Range{"WrongOrder", 10, 2}, Range{"WrongOrderByOne", 1000001, 1000000},
+        Pair{"OneTerm", 2, 2}, Pair{"TwoToTen", 2, 10}, Pair{"TwoToThousand", 2, 1000},
+        Pair{"WrongOrder", 10, 2}, Pair{"WrongOrderByOne", 1000001, 1000000},
         // From k = 3345 every term adds one unit of the sum's last place, up to k = 5793; the
         // term of k = 5794 is below half a unit and the sum is final.
-        Range{"EndOfTheRunOfOnes", 2, 5793}, Range{"RunOfOnesCutByK2", 2, 4500},
-        Range{"TheStop", 2, 5794}, Range{"PastTheStop", 2, 10000},
-        Range{"FromThousand", 1000, 10000000}, Range{"FromMillion", 1000000, 30000000},
+        Pair{"EndOfTheRunOfOnes", 2, 5793}, Pair{"RunOfOnesCutByK2", 2, 4500},
+        Pair{"TheStop", 2, 5794},
+        // Many runs, from 10^3 and from 10^6.
+        Pair{"FromThousand", 1000, 10000000}, Pair{"FromMillion", 1000000, 30000000},
         // From 10^9 the sum doubles through 24 binades in runs of equal increments, each run
         // ended by the binade's last float, each crossing an ordinary addition.
-        Range{"RunCutByK2", 1000000000, 1012000000},
-        Range{"EndOfARunOfManyEqualIncrements", 1000000000, 1016112354},
-        Range{"BinadeCrossing", 1000000000, 1016112355},
-        Range{"AfterTheCrossing", 1000000000, 1016112356},
+        Pair{"RunCutByK2", 1000000000, 1012000000},
+        Pair{"EndOfARunOfManyEqualIncrements", 1000000000, 1016112354},
+        Pair{"BinadeCrossing", 1000000000, 1016112355},
+        Pair{"AfterTheCrossing", 1000000000, 1016112356},
         // The terms of k = 1000000002, 13274 and 1001709 lie half-way between two floats of the
         // sum: ties to even, one after the first term, one among terms added one by one, one
         // between two runs.
-        Range{"TieStep", 1000000000, 1000000002}, Range{"TieAmongSingleTerms", 13255, 13274},
-        Range{"AfterTheTieAmongSingleTerms", 13255, 13275},
-        Range{"TieBetweenRuns", 1000000, 1001709},
-        Range{"AfterTheTieBetweenRuns", 1000000, 1001710},
+        Pair{"TieStep", 1000000000, 1000000002}, Pair{"TieAmongSingleTerms", 13255, 13274},
+        Pair{"AfterTheTieAmongSingleTerms", 13255, 13275}, Pair{"TieBetweenRuns", 1000000, 1001709},
+        Pair{"AfterTheTieBetweenRuns", 1000000, 1001710},
         // Where the 32-bit product would overflow, from k = 46342 on.
-        Range{"Below46342", 46000, 46341}, Range{"Across46342", 46300, 46400},
-        Range{"Above46342", 46342, 50000},
-        // Up to the largest int: the slowest pairs measured for sommaSemplice, and the k1 whose
-        // runs cost the most terms evaluated (the cost test's Costliest).
-        Range{"TwoToLargestInt", 2, largestInt}, Range{"NearlyEqualTerms", 2122332715, largestInt},
-        Range{"FromAHundredMillion", 159612677, largestInt},
-        Range{"TenToTheNinthPlusTenPercent", 1000000000, 1100000000},
-        Range{"Costliest", 18625, largestInt}, Range{"LastThousand", 2147482647, largestInt},
-        Range{"LargestInt", largestInt, largestInt}),
-    [](const testing::TestParamInfo<Range> &c) { return c.param.name; });
+        Pair{"Below46342", 46000, 46341}, Pair{"Across46342", 46300, 46400},
+        Pair{"Above46342", 46342, 50000},
+        // The end of the int range.
+        Pair{"LastThousand", 2147482647, largestInt}, Pair{"LargestInt", largestInt, largestInt}),
+    testing::PrintToStringParamName());
+
+// The pairs the benchmark times, up to the largest int: the slowest for sommaSemplice, and the k1
+// whose runs cost the most terms evaluated.
+INSTANTIATE_TEST_SUITE_P(BenchmarkPairs, SommatoriaTest, testing::ValuesIn(benchmarkPairs),
+                         testing::PrintToStringParamName());
 
 // Random ranges: k1 spread over the whole int range on a log scale, and lengths from one term to
 // tens of millions. TALLIX_SEED chooses another set. The set is drawn whole in every shard, and

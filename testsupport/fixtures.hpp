@@ -1,5 +1,5 @@
 // What the programs' tests share in GoogleTest's terms: a folder of the test's own, the skip of a
-// table of injected faults, and the names of a table's combined rows.
+// test this machine cannot run, and the names of a table's combined rows.
 #pragma once
 
 #include "run_program.hpp"
@@ -21,15 +21,21 @@ class InAFolder : public testing::Test
     }
 };
 
-// Skips a test of injected faults where strace cannot make them, with the reason; where
+// Skips a test that this machine cannot run, with the reason `why` (a string); where
 // FAULTS_REQUIRED is set, fails it instead.
+#define SKIP_OR_FAIL_WHERE_REQUIRED(why)                                                           \
+    do {                                                                                           \
+        if (faultsRequired())                                                                      \
+            FAIL() << (why) << ", and FAULTS_REQUIRED is set";                                     \
+        GTEST_SKIP() << (why);                                                                     \
+    } while (false)
+
+// Skips a test of injected faults where strace cannot make them, or fails it where they are
+// required.
 #define SKIP_UNLESS_FAULTS_CAN_BE_MADE()                                                           \
     do {                                                                                           \
-        if (const char *why = faultsUnavailable()) {                                               \
-            if (faultsRequired())                                                                  \
-                FAIL() << why << ", and FAULTS_REQUIRED is set";                                   \
-            GTEST_SKIP() << why;                                                                   \
-        }                                                                                          \
+        if (const char *whyNot = faultsUnavailable())                                              \
+            SKIP_OR_FAIL_WHERE_REQUIRED(whyNot);                                                   \
     } while (false)
 
 // The name of a row of testing::Combine: its parameters' names one after the other, as each

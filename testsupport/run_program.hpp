@@ -35,8 +35,8 @@ struct Fault {
 // traced already (a process has one tracer at most).
 const char *faultsUnavailable();
 
-// True when the environment sets FAULTS_REQUIRED, as CI does where strace is installed: a table
-// of faults that cannot run then fails instead of skipping.
+// True when the environment sets FAULTS_REQUIRED, as CI does: a test that would skip for what this
+// machine cannot do (strace's faults, a user namespace's file systems) then fails instead.
 bool faultsRequired();
 
 // How the program is started. By default its standard output and error are captured through
