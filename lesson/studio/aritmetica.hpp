@@ -25,8 +25,7 @@ struct Voce {
 };
 
 // The one table of the words: the switch has a case for every arithmetic (the compiler's -Wswitch
-// holds it to the enum), and past the last one it gives no word, which ends a walk through them
-// all (`for (int i = 0; voce(Aritmetica(i)).parola; ++i)`).
+// holds it to the enum), and past the last one it gives no word, which ends the count below.
 constexpr Voce voce(Aritmetica a)
 {
     switch (a) {
@@ -56,3 +55,13 @@ constexpr const char *nome(Aritmetica a)
 {
     return voce(a).parola;
 }
+
+// How many arithmetics there are, Aritmetica(0) to Aritmetica(aritmetiche - 1).
+constexpr int contaAritmetiche()
+{
+    int n = 0;
+    while (voce(static_cast<Aritmetica>(n)).parola != nullptr)
+        ++n;
+    return n;
+}
+inline constexpr int aritmetiche = contaAritmetiche();

@@ -1,6 +1,4 @@
-// The runs of drelvo's fall under studio's one rule, and what they print: its table at any step,
-// the same beside the closed form, its deviation, the stalled start, the roundings added up, and
-// drelvo's time column.
+// One run of drelvo's fall under the rule, and the commands of one run: table, deviation, stall.
 #pragma once
 
 #include "schema.hpp"

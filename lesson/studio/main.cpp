@@ -1,8 +1,4 @@
-// studio: the lab bench of the lesson in lesson/: drelvo's scheme at any step, in float, in
-// double, or in float with its running sums in double, compensated or rounded at random, with or
-// without drag, against the closed form, with the roundings it adds up; drelvo's time column; and
-// tallix's loop in float or double, forwards, backwards or compensated. Its words follow one rule
-// (regole.cpp): a real number as strtod reads it, hexadecimal included, a whole one in decimal.
+// studio: the lesson's lab bench, drelvo's scheme and tallix's loop in any arithmetic; its words.
 #include "caduta.hpp"
 #include "regole.hpp"
 #include "somme.hpp"
@@ -75,10 +71,9 @@ static void comandoDispersione(const char *const *w, Impostazioni imp)
     const double durata = leggiDurata(w[0], 0.0, "");
     const long long n1 = leggiIntero(w[1], "N1", 1, passiMassimi);
     const long long n2 = leggiIntero(w[2], "N2", n1, passiMassimi);
-    if (durata / static_cast<double>(n2) < dtMinimo)
-        rifiutaValore("DURATA/N2 deve essere almeno %g s, perché %g s di caduta stiano in %lld "
-                      "passi: %s/%s",
-                      dtMinimo, durataMassima, passiMassimi, w[0], w[2]);
+    char passo[64];
+    std::snprintf(passo, sizeof passo, "%s/%s", w[0], w[2]);
+    controllaPasso(durata / static_cast<double>(n2), "DURATA/N2", passo);
     // Three runs of n steps for each n.
     if ((n2 - n1 + 1) * n2 > passiMassimi / 3)
         rifiutaValore("troppi passi: (N2 - N1 + 1)·N2 deve essere al massimo %lld: (%lld - %lld + "
@@ -209,7 +204,7 @@ void uso(std::FILE *uscita)
         std::fprintf(uscita, "  %-28s %s\n", comando, c.descrizione);
     }
     std::fputs("ARITMETICA, per la caduta (le somme solo float o double):\n", uscita);
-    for (int i = 0; voce(static_cast<Aritmetica>(i)).parola != nullptr; ++i) {
+    for (int i = 0; i < aritmetiche; ++i) {
         const Voce v = voce(static_cast<Aritmetica>(i));
         std::fprintf(uscita, "  %-18s %s\n", v.parola, v.descrizione);
     }

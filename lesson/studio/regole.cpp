@@ -37,7 +37,7 @@ void rifiutaValore(const char *formato, ...)
 
 Aritmetica leggiAritmetica(const char *parola, bool delloSchema)
 {
-    for (int i = 0; voce(static_cast<Aritmetica>(i)).parola != nullptr; ++i) {
+    for (int i = 0; i < aritmetiche; ++i) {
         const auto a = static_cast<Aritmetica>(i);
         if (std::strcmp(parola, nome(a)) == 0 &&
             (delloSchema || a == Aritmetica::Float || a == Aritmetica::Double))
@@ -80,22 +80,32 @@ static double leggiSecondi(const char *parola, const char *nome)
     return x;
 }
 
+// A time at most durataMassima.
+static void alPiu(double x, const char *nome, const char *citazione)
+{
+    if (x > durataMassima)
+        rifiutaValore("%s deve essere al massimo %g s: %s", nome, durataMassima, citazione);
+}
+
+void controllaPasso(double dt, const char *nome, const char *citazione)
+{
+    if (dt < dtMinimo)
+        rifiutaValore("%s deve essere almeno %g s, perché %g s di caduta stiano in %lld passi: %s",
+                      nome, dtMinimo, durataMassima, passiMassimi, citazione);
+    alPiu(dt, nome, citazione);
+}
+
 double leggiDt(const char *parola)
 {
     const double dt = leggiSecondi(parola, "DT");
-    if (dt < dtMinimo)
-        rifiutaValore("DT deve essere almeno %g s, perché %g s di caduta stiano in %lld passi: %s",
-                      dtMinimo, durataMassima, passiMassimi, parola);
-    if (dt > durataMassima)
-        rifiutaValore("DT deve essere al massimo %g s: %s", durataMassima, parola);
+    controllaPasso(dt, "DT", parola);
     return dt;
 }
 
 double leggiDurata(const char *parola, double almeno, const char *cosa)
 {
     const double durata = leggiSecondi(parola, "DURATA");
-    if (durata > durataMassima)
-        rifiutaValore("DURATA deve essere al massimo %g s: %s", durataMassima, parola);
+    alPiu(durata, "DURATA", parola);
     if (durata < almeno)
         rifiutaValore("DURATA deve essere almeno %s: %s", cosa, parola);
     return durata;

@@ -1,5 +1,4 @@
-// The one rule of studio's words: how each is read, the values each may take, and how a fault is
-// told.
+// The one rule of studio's words: how each is read, the values each may take, how a fault is told.
 #pragma once
 
 #include "aritmetica.hpp"
@@ -22,7 +21,10 @@ Aritmetica leggiAritmetica(const char *parola, bool delloSchema);
 // A whole number in decimal from `minimo` to `massimo`, called `nome` in a refusal.
 long long leggiIntero(const char *parola, const char *nome, long long minimo, long long massimo);
 
-// A step in seconds, from dtMinimo to durataMassima.
+// A step from dtMinimo to durataMassima, called `nome` in a refusal that quotes `citazione`.
+void controllaPasso(double dt, const char *nome, const char *citazione);
+
+// A step in seconds, checked as controllaPasso checks it.
 double leggiDt(const char *parola);
 
 // A duration in seconds, at most durataMassima and at least `almeno`, which `cosa` names.

@@ -66,6 +66,7 @@ struct Impostazioni {
     std::uint32_t seme = 1;
 };
 
+// The state at the start of a run with these settings.
 template <typename C> C partenza(Impostazioni imp)
 {
     C c;

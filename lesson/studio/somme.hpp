@@ -1,5 +1,4 @@
-// tallix's sums in float or double: forwards to a bound or to the term that leaves the sum as it
-// was, backwards, compensated, and the drift of the float sum from the exact one.
+// tallix's sums in float or double: forwards, backwards, compensated, and the float sum's drift.
 #pragma once
 
 #include "aritmetica.hpp"

@@ -1,5 +1,4 @@
-// The studies of drelvo's fall over many runs: the convergence study, the spread of rounding over
-// neighbouring steps, and stochastic rounding against double.
+// The studies of drelvo's fall over many runs: convergence, spread, stochastic rounding.
 #pragma once
 
 #include "caduta.hpp"

@@ -1,5 +1,4 @@
-// studio's one rule: each refusal at each bound, told as the rule tells it, every word count of
-// every command, the last value accepted at each bound, and its usage.
+// studio's one rule: each refusal and the last value accepted at each bound, word counts, usage.
 #include "run_program.hpp"
 
 #include <gtest/gtest.h>
@@ -301,11 +300,12 @@ INSTANTIATE_TEST_SUITE_P(
                       "velocità 28.6541 m/s) e non ridiscende più: 1")},
         // Up at the first step, down at the fourth, and up for good at the fifth: the rise quoted
         // is the one after the landing.
-        Refused{"DeviationSentUpAgainAfterTheLanding",
-                {"scarto", "float", "1.58", "10"},
-                value("a questo passo lo schema, dopo l'arrivo a terra al passo 4, rimanda il corpo "
-                      "verso l'alto (al passo 5 la quota sale da -7.63378 m a 69.2362 m, velocità "
-                      "112.647 m/s) e non ridiscende più: 1.58")},
+        Refused{
+            "DeviationSentUpAgainAfterTheLanding",
+            {"scarto", "float", "1.58", "10"},
+            value("a questo passo lo schema, dopo l'arrivo a terra al passo 4, rimanda il corpo "
+                  "verso l'alto (al passo 5 la quota sale da -7.63378 m a 69.2362 m, velocità "
+                  "112.647 m/s) e non ridiscende più: 1.58")},
         Refused{"FirstDeviationSentUpAfterTheLanding",
                 {"scarto", "float", "0.66093844", "10"},
                 value("a questo passo lo schema, dopo l'arrivo a terra al passo 4, rimanda il "
