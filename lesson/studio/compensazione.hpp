@@ -1,5 +1,4 @@
-// Compensated (Kahan) summation, one addition at a time: the remedy for tallix's sums and for the
-// two running sums of drelvo's scheme alike.
+// Compensated (Kahan) summation, one addition at a time: for tallix's sums and drelvo's alike.
 #pragma once
 
 // s + addendo, where c carries what the earlier additions lost and gives it back. c holds the loss
