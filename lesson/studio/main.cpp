@@ -1,302 +1,130 @@
-// studio: the lab bench of the lesson in docs/: drelvo's scheme at any step, in float, in double,
-// or in float with its running sums in double or compensated, against the closed form, with the
-// roundings it adds up; drelvo's time column; and tallix's loop in float or double, forwards,
-// backwards or compensated.
+// studio: the lab bench of the lesson in lesson/: drelvo's scheme at any step, in float, in
+// double, or in float with its running sums in double, compensated or rounded at random, with or
+// without drag, against the closed form, with the roundings it adds up; drelvo's time column; and
+// tallix's loop in float or double, forwards, backwards or compensated. Its words follow one rule
+// (regole.cpp): a real number as strtod reads it, hexadecimal included, a whole one in decimal.
 #include "caduta.hpp"
+#include "regole.hpp"
 #include "somme.hpp"
+#include "studi.hpp"
 
 #include <cerrno>
-#include <cfloat>
-#include <cmath>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <getopt.h>
 
-// What the command line gives: each number a whole word, as strtod and strtoll read it (leading
-// blanks, a sign, hexadecimal), within its bounds; a bad word ends the run with a message before
-// anything is printed.
+// Each command reads the words after its name (`w`, as many as it takes: main has counted them)
+// and runs; a word it refuses ends the run before anything is printed.
 
-static void uso()
+static void comandoTraiettoria(const char *const *w, Impostazioni imp)
 {
-    std::fputs("uso: studio traiettoria PRECISIONE DT\n"
-               "     studio scarto PRECISIONE DT DURATA\n"
-               "     studio fermo PRECISIONE DT\n"
-               "     studio arrotondamenti DT\n"
-               "     studio convergenza DURATA\n"
-               "     studio rimedio DURATA\n"
-               "     studio dispersione DURATA N1 N2\n"
-               "     studio tempo\n"
-               "     studio somma|indietro|kahan float|double FINO\n"
-               "     studio somma float|double\n"
-               "     studio deriva N1 N2\n"
-               "PRECISIONE: float, double, misto, misto-quota, misto-velocita, compensato,\n"
-               "            costanti-float\n",
-               stderr);
+    const Aritmetica a = leggiAritmetica(w[0], true);
+    const double dt = leggiDt(w[1]);
+    corsaATerra(a, imp, dt, w[1], true);
+    traiettoria(a, imp, dt);
 }
 
-// Reports a bad argument and the usage; returns the exit status.
-static int rifiuta(const char *messaggio, const char *parola)
+static void comandoConfronto(const char *const *w, Impostazioni imp)
 {
-    std::fprintf(stderr, "studio: %s: %s\n", messaggio, parola);
-    uso();
-    return EXIT_FAILURE;
+    const Aritmetica a = leggiAritmetica(w[0], true);
+    const double dt = leggiDt(w[1]);
+    corsaATerra(a, imp, dt, w[1], true);
+    confronto(a, imp, dt);
 }
 
-// The precisions on the command line: all of them for drelvo's scheme, float and double alone for
-// tallix's sums.
-static bool leggiPrecisione(const char *parola, bool delloSchema, Precisione &p)
+static void comandoScarto(const char *const *w, Impostazioni imp)
 {
-    const Precisione tutte[] = {Precisione::Float,         Precisione::Double,
-                                Precisione::Misto,         Precisione::MistoQuota,
-                                Precisione::MistoVelocita, Precisione::Compensato,
-                                Precisione::CostantiFloat};
-    for (const Precisione q : tutte) {
-        if (std::strcmp(parola, nome(q)) == 0 &&
-            (delloSchema || q == Precisione::Float || q == Precisione::Double)) {
-            p = q;
-            return true;
-        }
-    }
-    return false;
+    const Aritmetica a = leggiAritmetica(w[0], true);
+    const double dt = leggiDt(w[1]);
+    const double durata = leggiDurata(w[2], dt, "DT");
+    const Esito e = corri(a, imp, dt, passiFino(durata, dt), passiMassimi);
+    controllaCorsa(e, "a questo passo", w[1]);
+    stampaScarto(a, imp, dt, e.scarto);
 }
 
-// A time or a step in seconds: a number, all of the word, finite and above 0.
-static bool leggiSecondi(const char *parola, double &x)
+static void comandoFermo(const char *const *w, Impostazioni imp)
 {
-    char *fine = nullptr;
-    errno = 0;
-    x = std::strtod(parola, &fine);
-    return fine != parola && *fine == '\0' && errno == 0 && std::isfinite(x) && x > 0.0;
+    const Aritmetica a = leggiAritmetica(w[0], true);
+    const double dt = leggiDt(w[1]);
+    stampaFermo(a, imp, dt, corsaATerra(a, imp, dt, w[1], false).fermo);
 }
 
-// A whole number from `minimo` to `massimo`, all of the word.
-static bool leggiIntero(const char *parola, long long minimo, long long massimo, long long &n)
+static void comandoArrotondamenti(const char *const *w, Impostazioni imp)
 {
-    char *fine = nullptr;
-    errno = 0;
-    n = std::strtoll(parola, &fine, 10);
-    return fine != parola && *fine == '\0' && errno == 0 && n >= minimo && n <= massimo;
+    const double dt = leggiDt(w[0]);
+    corsaATerra(Aritmetica::Float, imp, dt, w[0], false);
+    arrotondamenti(imp, dt);
 }
 
-// The limits that keep every run within a few seconds: the steps of one run of the scheme, the
-// rows of a table, the terms of a sum, and the time a run spans, beyond which the closed form's
-// cosh would soon overflow (at about 500 s).
-constexpr long long passiMassimi = 100'000'000;
-constexpr long long righeMassime = 2'000'000;
-constexpr long long terminiMassimi = 100'000'000;
-constexpr double durataMassima = 10.0;
-
-// A step: a time in seconds, within the floats and not 0 once rounded to float, so that a float
-// run takes it as a step too; false, with `stato` set, after a refusal.
-static bool leggiDt(const char *parola, double &dt, int &stato)
+// convergenza, rimedio and costante: the study at DURATA, which must reach the study's largest
+// step; its smallest step is 1e-6 s, 10^7 steps for each of its runs there at 10 s.
+template <void (*studia)(Impostazioni, double)>
+static void comandoConvergenza(const char *const *w, Impostazioni imp)
 {
-    if (!leggiSecondi(parola, dt))
-        stato = rifiuta("DT deve essere un numero maggiore di 0", parola);
-    else if (dt > static_cast<double>(FLT_MAX))
-        stato = rifiuta("DT deve essere al massimo 3.4e38, il float più grande", parola);
-    else if (static_cast<float>(dt) == 0.0f)
-        stato = rifiuta("DT in float sarebbe 0", parola);
-    else
-        return true;
-    return false;
+    char almeno[96];
+    std::snprintf(almeno, sizeof almeno, "%g s, il passo più grande dello studio di convergenza",
+                  dtConvergenzaMassimo);
+    studia(imp, leggiDurata(w[0], dtConvergenzaMassimo, almeno));
 }
 
-// A duration: a time in seconds of at most durataMassima; false, with `stato` set, after a
-// refusal.
-static bool leggiDurata(const char *parola, double &durata, int &stato)
+static void comandoDispersione(const char *const *w, Impostazioni imp)
 {
-    if (!leggiSecondi(parola, durata))
-        stato = rifiuta("DURATA deve essere un numero maggiore di 0", parola);
-    else if (durata > durataMassima)
-        stato = rifiuta("DURATA deve essere al massimo 10 s", parola);
-    else
-        return true;
-    return false;
-}
-
-// Each command reads the words after its name (`w`, as many as it takes: main has counted them),
-// runs, and returns the exit status; a bad word is refused before anything is printed.
-
-// The precision and the step that traiettoria, fermo and scarto take first; false, with `stato`
-// set, after a refusal.
-static bool leggiPrecisioneEDt(const char *const *w, Precisione &p, double &dt, int &stato)
-{
-    if (!leggiPrecisione(w[0], true, p))
-        stato =
-            rifiuta("precisione sconosciuta (float, double, misto, misto-quota, misto-velocita, "
-                    "compensato, costanti-float)",
-                    w[0]);
-    else
-        return leggiDt(w[1], dt, stato);
-    return false;
-}
-
-// Above about a second the scheme may overshoot: the drag at the first estimate of the midpoint
-// velocity outweighs gravity and the body is sent up, faster at every step, until the figures are
-// infinite. Whether it lands within `righe` rows is told by running it; false, with `stato` set,
-// after a refusal.
-static bool atterraORifiuta(Precisione p, double dt, long long righe, const char *parola,
-                            int &stato)
-{
-    Salita salita{};
-    if (atterra(p, dt, righe, salita))
-        return true;
-    char motivo[200];
-    std::snprintf(motivo, sizeof motivo,
-                  "a questo passo lo schema manda il corpo verso l'alto (al passo %lld la quota "
-                  "sale da %g m a %g m, velocità %g m/s) e non arriva a terra",
-                  salita.passo, salita.quotaPrima, salita.quotaDopo, salita.velocita);
-    stato = rifiuta(motivo, parola);
-    return false;
-}
-
-static int comandoTraiettoria(const char *const *w)
-{
-    Precisione p = Precisione::Float;
-    double dt = 0.0;
-    int stato = EXIT_FAILURE;
-    if (!leggiPrecisioneEDt(w, p, dt, stato))
-        return stato;
-    // At a small step the body lands before t = 2 s, the stalled start included.
-    if (2.0 / dt > static_cast<double>(righeMassime))
-        return rifiuta("DT deve essere almeno 1e-6", w[1]);
-    if (!atterraORifiuta(p, dt, righeMassime, w[1], stato))
-        return stato;
-    traiettoria(p, dt);
-    return EXIT_SUCCESS;
-}
-
-static int comandoArrotondamenti(const char *const *w)
-{
-    double dt = 0.0;
-    int stato = EXIT_FAILURE;
-    if (!leggiDt(w[0], dt, stato))
-        return stato;
-    // About 2/dt steps and more, as the stall delays the landing: 22.9 million at 1e-7.
-    if (dt < 1e-7)
-        return rifiuta("DT deve essere almeno 1e-7", w[0]);
-    if (!atterraORifiuta(Precisione::Float, dt, passiMassimi, w[0], stato))
-        return stato;
-    arrotondamenti(dt);
-    return EXIT_SUCCESS;
-}
-
-static int comandoFermo(const char *const *w)
-{
-    Precisione p = Precisione::Float;
-    double dt = 0.0;
-    int stato = EXIT_FAILURE;
-    if (!leggiPrecisioneEDt(w, p, dt, stato))
-        return stato;
-    // In float the height stays for about 2^-21/(g*dt^2) steps while the drag is negligible (48,657
-    // at 1e-6, 48,740 as run); at 1e-7 the stall lasts to 0.62 s, the drag has slowed the body, and
-    // it is 6.2 million steps as run. The bound on the steps keeps the run finite whatever it
-    // finds.
-    if (dt < 1e-7)
-        return rifiuta("DT deve essere almeno 1e-7", w[1]);
-    const long long passi = passiDaFermo(p, dt, passiMassimi);
-    if (passi < 0)
-        return rifiuta("la quota resta 10 m per più di 100000000 passi", w[1]);
-    std::printf("%s, dt = %g: la quota resta 10 m per %lld passi, fino a t = %g s\n", nome(p), dt,
-                passi, static_cast<double>(passi) * dt);
-    return EXIT_SUCCESS;
-}
-
-static int comandoScarto(const char *const *w)
-{
-    Precisione p = Precisione::Float;
-    double dt = 0.0;
-    double durata = 0.0;
-    int stato = EXIT_FAILURE;
-    if (!leggiPrecisioneEDt(w, p, dt, stato))
-        return stato;
-    if (!leggiDurata(w[2], durata, stato))
-        return stato;
-    if (durata < dt)
-        return rifiuta("DURATA deve essere almeno DT", w[2]);
-    if (durata / dt > static_cast<double>(passiMassimi))
-        return rifiuta("troppi passi: DURATA/DT deve essere al massimo 100000000", w[2]);
-    const Scarto s = scarto(p, dt, passiFino(durata, dt));
-    std::printf("%s, dt = %g, %lld passi: quota %.6f mm, velocità %.6f mm/s\n", nome(p), dt,
-                s.passi, s.quota, s.velocita);
-    return EXIT_SUCCESS;
-}
-
-// convergenza and rimedio: the study at DURATA, which must span the study's largest step; its
-// smallest step is 1e-6 s, 10^7 steps for each of its runs there at 10 s.
-template <void (*studia)(double)> static int comandoStudio(const char *const *w)
-{
-    double durata = 0.0;
-    int stato = EXIT_FAILURE;
-    if (!leggiDurata(w[0], durata, stato))
-        return stato;
-    if (durata < dtStudioMassimo)
-        return rifiuta("DURATA deve essere almeno 0.02 s, il passo più grande dello studio", w[0]);
-    studia(durata);
-    return EXIT_SUCCESS;
-}
-
-static int comandoDispersione(const char *const *w)
-{
-    double durata = 0.0;
-    long long n1 = 0;
-    long long n2 = 0;
-    int stato = EXIT_FAILURE;
-    if (!leggiDurata(w[0], durata, stato))
-        return stato;
-    if (!leggiIntero(w[1], 1, passiMassimi, n1))
-        return rifiuta("N1 deve essere un intero da 1 a 100000000", w[1]);
-    if (!leggiIntero(w[2], n1, passiMassimi, n2))
-        return rifiuta("N2 deve essere un intero da N1 a 100000000", w[2]);
-    // Three runs of about n2 steps for each n.
+    const double durata = leggiDurata(w[0], 0.0, "");
+    const long long n1 = leggiIntero(w[1], "N1", 1, passiMassimi);
+    const long long n2 = leggiIntero(w[2], "N2", n1, passiMassimi);
+    if (durata / static_cast<double>(n2) < dtMinimo)
+        rifiutaValore("DURATA/N2 deve essere almeno %g s, perché %g s di caduta stiano in %lld "
+                      "passi: %s/%s",
+                      dtMinimo, durataMassima, passiMassimi, w[0], w[2]);
+    // Three runs of n steps for each n.
     if ((n2 - n1 + 1) * n2 > passiMassimi / 3)
-        return rifiuta("troppi passi: (N2 - N1 + 1)·N2 deve essere al massimo 33333333", w[2]);
-    dispersione(durata, n1, n2);
-    return EXIT_SUCCESS;
+        rifiutaValore("troppi passi: (N2 - N1 + 1)·N2 deve essere al massimo %lld: (%lld - %lld + "
+                      "1)·%lld",
+                      passiMassimi / 3, n2, n1, n2);
+    dispersione(imp, durata, n1, n2);
 }
 
-static int comandoTempo(const char *const * /*w*/)
+static void comandoCasuale(const char *const *w, Impostazioni imp)
+{
+    const double dt = leggiDt(w[0]);
+    const double durata = leggiDurata(w[1], dt, "DT");
+    const long long semi = leggiIntero(w[2], "SEMI", 1, passiMassimi);
+    // A run of float, one of double, and one for each seed.
+    const long long passi = passiFino(durata, dt);
+    if ((semi + 2) * passi > passiMassimi)
+        rifiutaValore("troppi passi: (SEMI + 2)·DURATA/DT deve essere al massimo %lld: (%lld + "
+                      "2)·%lld",
+                      passiMassimi, semi, passi);
+    if (semi - 1 > static_cast<long long>(UINT32_MAX - imp.seme))
+        rifiutaValore("l'ultimo seme, SEME + SEMI - 1, deve essere al massimo %lu: %lu + %lld - 1",
+                      static_cast<unsigned long>(UINT32_MAX), static_cast<unsigned long>(imp.seme),
+                      semi);
+    casuale(imp, dt, durata, semi);
+}
+
+static void comandoTempo(const char *const * /*w*/, Impostazioni /*imp*/)
 {
     colonnaTempo();
-    return EXIT_SUCCESS;
 }
 
-// somma, indietro and kahan: a precision and the last k; somma may go without it, to the term
+// somma, indietro and kahan: the arithmetic and the last k; somma may go without it, to the term
 // that leaves the sum as it was, and is the one given a single word.
-template <void (*somma)(Precisione, long long)> static int comandoSomma(const char *const *w)
+constexpr long long terminiMassimi = 100'000'000;
+template <void (*somma)(Aritmetica, long long)>
+static void comandoSomma(const char *const *w, Impostazioni /*imp*/)
 {
-    Precisione p = Precisione::Float;
-    long long fino = 0;
-    if (!leggiPrecisione(w[0], false, p))
-        return rifiuta("precisione sconosciuta (float, double)", w[0]);
-    if (w[1] != nullptr && !leggiIntero(w[1], 2, terminiMassimi, fino))
-        return rifiuta("FINO deve essere un intero da 2 a 100000000", w[1]);
-    somma(p, fino);
-    return EXIT_SUCCESS;
+    const Aritmetica a = leggiAritmetica(w[0], false);
+    somma(a, w[1] != nullptr ? leggiIntero(w[1], "FINO", 2, terminiMassimi) : 0);
 }
 
-static int comandoDeriva(const char *const *w)
+static void comandoDeriva(const char *const *w, Impostazioni /*imp*/)
 {
-    long long n1 = 0;
-    long long n2 = 0;
-    if (!leggiIntero(w[0], 2, righeMassime, n1))
-        return rifiuta("N1 deve essere un intero da 2 a 2000000", w[0]);
-    if (!leggiIntero(w[1], n1, righeMassime, n2))
-        return rifiuta("N2 deve essere un intero da N1 a 2000000", w[1]);
-    deriva(n1, n2);
-    return EXIT_SUCCESS;
+    const long long n1 = leggiIntero(w[0], "N1", 2, righeMassime);
+    deriva(n1, leggiIntero(w[1], "N2", n1, righeMassime));
 }
-
-// A command: its word, how many words it takes after it (from `minime` to `massime`), what it
-// says when some are missing, and what runs it.
-struct Comando {
-    const char *parola;
-    int minime;
-    int massime;
-    const char *servono;
-    int (*esegui)(const char *const *w);
-};
 
 // Writes what is still buffered, closes standard output and reports a failure with its reason:
 // a full disk, a closed descriptor, or a failure that the file system reports only at close (NFS,
@@ -326,20 +154,80 @@ static int chiudiStdout()
     return EXIT_FAILURE;
 }
 
-static const Comando comandi[] = {
-    {"traiettoria", 2, 2, "servono la precisione e DT", comandoTraiettoria},
-    {"fermo", 2, 2, "servono la precisione e DT", comandoFermo},
-    {"arrotondamenti", 1, 1, "serve DT", comandoArrotondamenti},
-    {"scarto", 3, 3, "servono la precisione, DT e DURATA", comandoScarto},
-    {"convergenza", 1, 1, "serve DURATA", comandoStudio<convergenza>},
-    {"rimedio", 1, 1, "serve DURATA", comandoStudio<rimedio>},
-    {"dispersione", 3, 3, "servono DURATA, N1 e N2", comandoDispersione},
-    {"tempo", 0, 0, "", comandoTempo},
-    {"somma", 1, 2, "servono la precisione e FINO", comandoSomma<sommaAvanti>},
-    {"indietro", 2, 2, "servono la precisione e FINO", comandoSomma<sommaIndietro>},
-    {"kahan", 2, 2, "servono la precisione e FINO", comandoSomma<sommaCompensata>},
-    {"deriva", 2, 2, "servono N1 e N2", comandoDeriva},
+// A command: its word, the words it takes as the usage shows them, how many (from `minime` to
+// `massime`), whether it is one of the fall's, which take the options, what it does, and what
+// runs it.
+struct Comando {
+    const char *parola;
+    const char *parole;
+    int minime;
+    int massime;
+    bool caduta;
+    const char *descrizione;
+    void (*esegui)(const char *const *w, Impostazioni imp);
 };
+
+static const Comando comandi[] = {
+    {"traiettoria", "ARITMETICA DT", 2, 2, true, "la tabella di drelvo al passo DT",
+     comandoTraiettoria},
+    {"confronto", "ARITMETICA DT", 2, 2, true, "a ogni riga, lo scarto al t stampato e a n·DT",
+     comandoConfronto},
+    {"scarto", "ARITMETICA DT DURATA", 3, 3, true, "lo scarto dalla soluzione esatta a DURATA",
+     comandoScarto},
+    {"fermo", "ARITMETICA DT", 2, 2, true, "per quanti passi la quota resta 10 m", comandoFermo},
+    {"arrotondamenti", "DT", 1, 1, true, "gli arrotondamenti sommati, in float",
+     comandoArrotondamenti},
+    {"convergenza", "DURATA", 1, 1, true, "lo scarto a ogni passo, in float e in double",
+     comandoConvergenza<convergenza>},
+    {"rimedio", "DURATA", 1, 1, true, "lo scarto della quota con i rimedi",
+     comandoConvergenza<rimedio>},
+    {"costante", "DURATA", 1, 1, true, "C = scarto/DT², in double e compensato-double",
+     comandoConvergenza<costante>},
+    {"dispersione", "DURATA N1 N2", 3, 3, true, "gli arrotondamenti sui passi DURATA/N",
+     comandoDispersione},
+    {"casuale", "DT DURATA SEMI", 3, 3, true, "stocastico e float meno double, su SEMI semi",
+     comandoCasuale},
+    {"tempo", "", 0, 0, false, "la colonna del tempo di drelvo", comandoTempo},
+    {"somma", "float|double [FINO]", 1, 2, false, "la somma di tallix, fino a FINO o all'arresto",
+     comandoSomma<sommaAvanti>},
+    {"indietro", "float|double FINO", 2, 2, false, "la stessa somma, da FINO a 2",
+     comandoSomma<sommaIndietro>},
+    {"kahan", "float|double FINO", 2, 2, false, "la stessa somma, compensata",
+     comandoSomma<sommaCompensata>},
+    {"deriva", "N1 N2", 2, 2, false, "la somma in float meno l'esatta, da N1 a N2", comandoDeriva},
+};
+
+void uso(std::FILE *uscita)
+{
+    std::fputs("uso: studio [--senza-attrito] [--seme N] COMANDO PAROLE...\n"
+               "     studio --help\n"
+               "COMANDO PAROLE:\n",
+               uscita);
+    for (const Comando &c : comandi) {
+        char comando[64];
+        std::snprintf(comando, sizeof comando, "%s %s", c.parola, c.parole);
+        std::fprintf(uscita, "  %-28s %s\n", comando, c.descrizione);
+    }
+    std::fputs("ARITMETICA, per la caduta (le somme solo float o double):\n", uscita);
+    for (int i = 0; voce(static_cast<Aritmetica>(i)).parola != nullptr; ++i) {
+        const Voce v = voce(static_cast<Aritmetica>(i));
+        std::fprintf(uscita, "  %-18s %s\n", v.parola, v.descrizione);
+    }
+    std::fprintf(uscita,
+                 "Opzioni, per i comandi della caduta (da traiettoria a casuale):\n"
+                 "  --senza-attrito    senza attrito (k = 0), nello schema e nella soluzione\n"
+                 "                     esatta\n"
+                 "  --seme N           il seme dell'arrotondamento stocastico (%lu se manca),\n"
+                 "                     da 0 a %lu\n"
+                 "La regola: DT e DURATA in secondi (anche esadecimali, come 0x1p-20), gli\n"
+                 "  interi in decimale; DT da %g s a %g s, DURATA al massimo %g s; al più\n"
+                 "  %lld passi in tutte le corse di un comando e %lld righe in una\n"
+                 "  tabella; rifiutato il passo al quale lo schema manda il corpo verso l'alto\n"
+                 "  per sempre.\n",
+                 static_cast<unsigned long>(Impostazioni{}.seme),
+                 static_cast<unsigned long>(UINT32_MAX), dtMinimo, durataMassima, durataMassima,
+                 passiMassimi, righeMassime);
+}
 
 // Standard output's buffer: given, as the C library keeps a buffer it already has (stdbuf's one
 // byte) when asked for full buffering without one. Static, as it must outlive main for the C
@@ -354,25 +242,47 @@ int main(int argc, char *argv[])
     // again by the flush at the end, whose errno is its reason.
     std::signal(SIGXFSZ, SIG_IGN);
     std::setvbuf(stdout, bufferUscita, _IOFBF, sizeof bufferUscita);
-    if (argc < 2) {
-        uso();
-        return EXIT_FAILURE;
+    // The options come before the command ("+"): a word after it is never one, not even -0.01.
+    static const option opzioni[] = {{"senza-attrito", no_argument, nullptr, 'a'},
+                                     {"seme", required_argument, nullptr, 's'},
+                                     {"help", no_argument, nullptr, 'h'},
+                                     {nullptr, 0, nullptr, 0}};
+    Impostazioni imp;
+    bool conOpzioni = false;
+    opterr = 0;
+    for (int o = 0; (o = getopt_long(argc, argv, "+:", opzioni, nullptr)) != -1;) {
+        conOpzioni = true;
+        if (o == 'a')
+            imp.conAttrito = false;
+        else if (o == 's')
+            imp.seme = static_cast<std::uint32_t>(leggiIntero(optarg, "--seme", 0, UINT32_MAX));
+        else if (o == 'h') {
+            uso(stdout);
+            return chiudiStdout();
+        } else if (o == ':')
+            rifiutaParola("l'opzione %s vuole un valore", argv[optind - 1]);
+        else if (optopt != 0)
+            rifiutaParola("opzione sconosciuta: -%c", optopt);
+        else
+            rifiutaParola("opzione sconosciuta: %s", argv[optind - 1]);
     }
+    if (optind == argc)
+        rifiutaParola("manca il comando");
     const Comando *trovato = nullptr;
     for (const Comando &c : comandi) {
-        if (std::strcmp(argv[1], c.parola) == 0)
+        if (std::strcmp(argv[optind], c.parola) == 0)
             trovato = &c;
     }
     if (trovato == nullptr)
-        return rifiuta("comando sconosciuto", argv[1]);
-    const int parole = argc - 2;
+        rifiutaParola("comando sconosciuto: %s", argv[optind]);
+    if (conOpzioni && !trovato->caduta)
+        rifiutaParola("le opzioni valgono solo per i comandi della caduta: %s", trovato->parola);
+    const int parole = argc - optind - 1;
     if (parole < trovato->minime)
-        return rifiuta(trovato->servono, trovato->parola);
+        rifiutaParola("il comando %s vuole %s", trovato->parola, trovato->parole);
     if (parole > trovato->massime)
-        return rifiuta("parola in più", argv[2 + trovato->massime]);
+        rifiutaParola("parola in più: %s", argv[optind + 1 + trovato->massime]);
     // argv[argc] is a null pointer: a word that was not given reads as one.
-    const int stato = trovato->esegui(argv + 2);
-    if (stato != EXIT_SUCCESS)
-        return stato;
+    trovato->esegui(argv + optind + 1, imp);
     return chiudiStdout();
 }

@@ -32,10 +32,10 @@ template <typename R> static void stampaSomma(const char *come, long long ultimo
     std::printf("con %%f: %f\n", static_cast<double>(s));
 }
 
-// Calls f.template operator()<R>() with R float or double, as p says.
-template <typename F> static void inFloatODouble(Precisione p, F f)
+// Calls f.template operator()<R>() with R float or double, as a says.
+template <typename F> static void inFloatODouble(Aritmetica a, F f)
 {
-    if (p == Precisione::Float)
+    if (a == Aritmetica::Float)
         f.template operator()<float>();
     else
         f.template operator()<double>();
@@ -61,9 +61,9 @@ template <typename R> static void sommaAvanti(long long fino)
     stampaSomma(come, ultimo, s);
 }
 
-void sommaAvanti(Precisione p, long long fino)
+void sommaAvanti(Aritmetica a, long long fino)
 {
-    inFloatODouble(p, [fino]<typename R>() { sommaAvanti<R>(fino); });
+    inFloatODouble(a, [fino]<typename R>() { sommaAvanti<R>(fino); });
 }
 
 // The smallest terms first, while the sum is still small.
@@ -77,9 +77,9 @@ template <typename R> static void sommaIndietro(long long fino)
     stampaSomma(come, fino, s);
 }
 
-void sommaIndietro(Precisione p, long long fino)
+void sommaIndietro(Aritmetica a, long long fino)
 {
-    inFloatODouble(p, [fino]<typename R>() { sommaIndietro<R>(fino); });
+    inFloatODouble(a, [fino]<typename R>() { sommaIndietro<R>(fino); });
 }
 
 template <typename R> static void sommaCompensata(long long fino)
@@ -93,9 +93,9 @@ template <typename R> static void sommaCompensata(long long fino)
     stampaSomma(come, fino, s);
 }
 
-void sommaCompensata(Precisione p, long long fino)
+void sommaCompensata(Aritmetica a, long long fino)
 {
-    inFloatODouble(p, [fino]<typename R>() { sommaCompensata<R>(fino); });
+    inFloatODouble(a, [fino]<typename R>() { sommaCompensata<R>(fino); });
 }
 
 void deriva(long long n1, long long n2)

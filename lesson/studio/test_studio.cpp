@@ -1,4 +1,4 @@
-// studio's commands against what they must print, its refusals at each bound, and its closing.
+// studio's commands against what they must print, and the experiments that switch a cause off.
 #include "expected_stdout.hpp"
 #include "fixtures.hpp"
 #include "run_program.hpp"
@@ -7,11 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <string>
-#include <sys/resource.h>
 #include <vector>
 
 namespace
@@ -91,18 +89,113 @@ TEST(Studio, RoundingsMarkTheEndOfTheStall)
     EXPECT_TRUE(r.out.ends_with("\n1922560  1.922560  +10.2134  +34.5552\n"));
 }
 
-// A command and all it prints on standard output.
-struct Printed {
+// The notch in drelvo's deviation at t = 0.84 is the printed time's: from row 84 %f prints t
+// 1e-6 s early. Taken at the printed time the height's deviation drops by about 0.006 mm there,
+// a second difference of that size at rows 83 and 84; taken at n*dt it has none larger than the
+// float height's own spacing, 2^-20 m = 0.00095 mm.
+TEST(Studio, ComparisonLosesTheNotchAtNTimesDt)
+{
+    const RunResult r = runProgram(STUDIO_PATH, {"confronto", "float", "0.01"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("\n83  0.830000  +0.118534  +0.118427\n"
+                         "84  0.839999  +0.115587  +0.121262\n"
+                         "85  0.849999  +0.118573  +0.124277\n"),
+              std::string::npos);
+    std::vector<double> atPrintedTime;
+    std::vector<double> atNDt;
+    for (const Row &row : rowsOf(r.out)) {
+        double t = 0.0;
+        double a = 0.0;
+        double b = 0.0;
+        std::sscanf(row.resto.c_str(), "%lf %lf %lf", &t, &a, &b);
+        atPrintedTime.push_back(a);
+        atNDt.push_back(b);
+    }
+    ASSERT_EQ(atPrintedTime.size(), 194U);
+    std::vector<std::size_t> notched;
+    double largestAtNDt = 0.0;
+    for (std::size_t i = 1; i + 1 < atNDt.size(); ++i) {
+        if (std::fabs(atPrintedTime[i + 1] - (2 * atPrintedTime[i]) + atPrintedTime[i - 1]) > 0.005)
+            notched.push_back(i);
+        largestAtNDt =
+            std::max(largestAtNDt, std::fabs(atNDt[i + 1] - (2 * atNDt[i]) + atNDt[i - 1]));
+    }
+    EXPECT_EQ(notched, (std::vector<std::size_t>{83, 84}));
+    EXPECT_LT(largestAtNDt, 0.00095);
+}
+
+// Stochastic rounding takes away the bias of nearest rounding and leaves its random walk: at
+// 1e-5 s float lies 0.276 mm from double, while over 20 seeds the stochastic runs' mean is within
+// their spread of 0, and that spread is well below float's bias.
+TEST(Studio, StochasticRoundingLeavesNoBias)
+{
+    const RunResult r = runProgram(STUDIO_PATH, {"casuale", "1e-5", "1.92", "20"});
+    EXPECT_EQ(r.status, 0);
+    double nearest = 0.0;
+    double media = 0.0;
+    double rms = 0.0;
+    ASSERT_EQ(std::sscanf(r.out.substr(r.out.find("float: ")).c_str(),
+                          "float: %lf mm\nstocastico, semi da 1 a 20: media %lf mm, rms %lf",
+                          &nearest, &media, &rms),
+              3);
+    EXPECT_LT(std::fabs(media), rms / 2);
+    EXPECT_GT(nearest, 2 * rms);
+}
+
+// Where a table ends: the row that reaches the ground, exactly at 0 and just past it, is its last
+// one, in each of the fall's commands that print rows. At 0.000652082148 s the roundings' landing
+// row is off their grid of every third step.
+struct Landing {
     const char *name;
     std::vector<std::string> args;
-    std::string out;
-    friend void PrintTo(const Printed &p, std::ostream *os)
+    std::string lastRows; // the last two
+    friend void PrintTo(const Landing &l, std::ostream *os)
     {
-        *os << p.name;
+        *os << l.name;
     }
 };
 
-class StudioPrints : public testing::TestWithParam<Printed>
+class StudioLands : public testing::TestWithParam<Landing>
+{
+};
+
+TEST_P(StudioLands, OnItsLastRow)
+{
+    const RunResult r = runProgram(STUDIO_PATH, GetParam().args);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(r.out.ends_with("\n" + GetParam().lastRows)) << r.out.substr(r.out.size() - 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, StudioLands,
+    testing::Values(
+        Landing{"TrajectoryOnTheGround",
+                {"traiettoria", "float", "0.0640776604"},
+                " 1.858252  0.443829  -6.919969\n 1.922329  0.000000  -6.932881\n"},
+        Landing{"TrajectoryJustPastTheGround",
+                {"traiettoria", "float", "0.06407766417"},
+                " 1.858252  0.443828  -6.919969\n 1.922329  -0.000001  -6.932881\n"},
+        Landing{"ComparisonOnTheGround",
+                {"confronto", "float", "0.0640776604"},
+                "29  1.858252  +13.279176  +13.280234\n30  1.922329  +13.495542  +13.501183\n"},
+        Landing{"ComparisonJustPastTheGround",
+                {"confronto", "float", "0.06407766417"},
+                "29  1.858252  +13.277895  +13.280448\n30  1.922329  +13.494231  +13.501422\n"},
+        Landing{"RoundingsOnTheGround",
+                {"arrotondamenti", "0.0640776604"},
+                "29  1.858252  -0.0006  +0.0002\n30  1.922330  -0.0006  +0.0001\n"},
+        Landing{"RoundingsJustPastTheGround",
+                {"arrotondamenti", "0.06407766417"},
+                "29  1.858252  -0.0004  +0.0005\n30  1.922330  -0.0004  +0.0005\n"},
+        Landing{"RoundingsOnTheGroundOffTheirGrid",
+                {"arrotondamenti", "0.000652082148"},
+                "2943  1.919078  -0.0129  +0.0109\n2945  1.920382  -0.0129  +0.0109\n"},
+        Landing{"RoundingsJustPastTheGroundOffTheirGrid",
+                {"arrotondamenti", "0.0006520821772"},
+                "2943  1.919078  -0.0131  +0.0116\n2945  1.920382  -0.0131  +0.0115\n"}),
+    testing::PrintToStringParamName());
+
+class StudioPrints : public testing::TestWithParam<Call>
 {
 };
 
@@ -114,12 +207,13 @@ TEST_P(StudioPrints, AllOfIt)
     EXPECT_EQ(r.out, GetParam().out);
 }
 
+// Each command in the order of the usage.
 INSTANTIATE_TEST_SUITE_P(
     Commands, StudioPrints,
     testing::Values(
-        Printed{"TrajectoryInDoubleAtATenth",
-                {"traiettoria", "double", "0.1"},
-                R"( 0.000000  10.000000  0.000000
+        Call{"TrajectoryInDoubleAtATenth",
+             {"traiettoria", "double", "0.1"},
+             R"( 0.000000  10.000000  0.000000
  0.100000  9.951240  -0.975198
  0.200000  9.806860  -1.912402
  0.300000  9.572289  -2.779019
@@ -141,9 +235,9 @@ INSTANTIATE_TEST_SUITE_P(
  1.900000  0.174282  -6.923691
  2.000000  -0.518986  -6.941683
 )"},
-        Printed{"TrajectoryMixedAtATenth",
-                {"traiettoria", "misto", "0.1"},
-                R"( 0.000000  10.000000  0.000000
+        Call{"TrajectoryMixedAtATenth",
+             {"traiettoria", "misto", "0.1"},
+             R"( 0.000000  10.000000  0.000000
  0.100000  9.951240  -0.975198
  0.200000  9.806860  -1.912403
  0.300000  9.572289  -2.779019
@@ -165,172 +259,9 @@ INSTANTIATE_TEST_SUITE_P(
  1.900000  0.174282  -6.923691
  2.000000  -0.518987  -6.941683
 )"},
-        Printed{"TrajectoryAtALargeStep",
-                {"traiettoria", "float", "1.1"},
-                R"( 0.000000  10.000000  0.000000
- 1.100000  7.586304  -4.388538
- 2.200000  2.073246  -5.635203
- 3.300000  -5.314996  -7.797965
-)"},
-        Printed{"DeviationInFloat",
-                {"scarto", "float", "0.01", "1.92"},
-                R"(float, dt = 0.01, 192 passi: quota 0.326112 mm, velocità 0.070573 mm/s
-)"},
-        Printed{"DeviationInDouble",
-                {"scarto", "double", "0.01", "1.92"},
-                R"(double, dt = 0.01, 192 passi: quota 0.323648 mm, velocità 0.069977 mm/s
-)"},
-        Printed{"DeviationMixed",
-                {"scarto", "misto", "1e-4", "1.92"},
-                R"(misto, dt = 0.0001, 19200 passi: quota -0.000119 mm, velocità -0.000133 mm/s
-)"},
-        Printed{"DeviationOfOneStep",
-                {"scarto", "double", "0.01", "0.01"},
-                R"(double, dt = 0.01, 1 passi: quota 0.000008 mm, velocità -0.001600 mm/s
-)"},
-        Printed{"StallInFloat",
-                {"fermo", "float", "1e-5"},
-                R"(float, dt = 1e-05: la quota resta 10 m per 487 passi, fino a t = 0.00487 s
-)"},
-        Printed{"StallInFloatAtAMicrosecond",
-                {"fermo", "float", "1e-6"},
-                R"(float, dt = 1e-06: la quota resta 10 m per 48740 passi, fino a t = 0.04874 s
-)"},
-        Printed{"NoStallMixed",
-                {"fermo", "misto", "1e-6"},
-                R"(misto, dt = 1e-06: la quota resta 10 m per 0 passi, fino a t = 0 s
-)"},
-        Printed{"NoStallInDouble",
-                {"fermo", "double", "1e-6"},
-                R"(double, dt = 1e-06: la quota resta 10 m per 0 passi, fino a t = 0 s
-)"},
-        Printed{"Remedy",
-                {"rimedio", "1.92"},
-                R"(# dt  passi  quota_float_mm  quota_misto_mm  quota_compensato_mm  quota_double_mm
-0.02  96  1.296e+00  1.299e+00  1.299e+00  1.299e+00
-0.01  192  3.261e-01  3.235e-01  3.235e-01  3.236e-01
-0.005  384  8.570e-02  8.064e-02  8.062e-02  8.078e-02
-0.0025  768  2.341e-02  2.001e-02  2.001e-02  2.018e-02
-0.002  960  1.483e-02  1.277e-02  1.277e-02  1.291e-02
-0.001  1920  9.258e-03  3.075e-03  3.080e-03  3.227e-03
-0.0005  3840  -3.293e-04  6.548e-04  6.526e-04  8.065e-04
-0.0002  9600  -1.882e-02  -1.933e-05  -2.411e-05  1.290e-04
-0.0001  19200  -7.634e-03  -1.189e-04  -1.219e-04  3.226e-05
-5e-05  38400  -2.158e-03  -1.428e-04  -1.419e-04  8.064e-06
-2e-05  96000  -2.396e-02  -1.490e-04  -1.496e-04  1.290e-06
-1e-05  192000  2.759e-01  -1.503e-04  -1.480e-04  3.226e-07
-5e-06  384000  -1.752e-01  -1.501e-04  -1.445e-04  8.043e-08
-2e-06  960000  2.458e+00  -1.504e-04  -1.493e-04  1.289e-08
-1e-06  1920000  1.504e+01  -1.502e-04  -1.286e-04  3.042e-09
-)"},
-        Printed{"Spread",
-                {"dispersione", "1.92", "1800", "1840"},
-                R"(dt = 1.92/n, n da 1800 a 1840 (dt da 0.00104 a 0.00107 s), quota a t = 1.92 s:
-float - double: rms 0.0078 mm, media -0.0001 mm, massimo 0.0175 mm (n = 1837)
-misto - double: rms 0.0002 mm, media -0.0002 mm, massimo 0.0002 mm (n = 1813)
-passeggiata casuale a n = 1820: rms atteso 0.0081 mm (quota 0.0079, velocità 0.0017)
-)"},
-        Printed{"SpreadOfOneStep",
-                {"dispersione", "1.92", "7", "7"},
-                R"(dt = 1.92/n, n da 7 a 7 (dt da 0.274 a 0.274 s), quota a t = 1.92 s:
-float - double: rms 0.0001 mm, media +0.0001 mm, massimo 0.0001 mm (n = 7)
-misto - double: rms 0.0001 mm, media -0.0001 mm, massimo 0.0001 mm (n = 7)
-passeggiata casuale a n = 7: rms atteso 0.0005 mm (quota 0.0004, velocità 0.0001)
-)"},
-        Printed{"FloatSumStops",
-                {"somma", "float"},
-                R"(float: il termine di k = 5794 lascia la somma com'era
-somma da 2 a 5793: -0.99985271692276
-esatta, -(1 - 1/5793): -0.99982737786984
-differenza: -2.534e-05 = -425.1 u
-con %f: -0.999853
-)"},
-        Printed{"DoubleSumStops",
-                {"somma", "double"},
-                R"(double: il termine di k = 134217729 lascia la somma com'era
-somma da 2 a 134217728: -0.99999999362640
-esatta, -(1 - 1/134217728): -0.99999999254942
-differenza: -1.077e-09 = -9700617.0 u
-con %f: -1.000000
-)"},
-        Printed{"FloatSumTo",
-                {"somma", "float", "4096"},
-                R"(somma da 2 a 4096: -0.99975156784058
-esatta, -(1 - 1/4096): -0.99975585937500
-differenza: 4.292e-06 = 72.0 u
-con %f: -0.999752
-)"},
-        Printed{"DoubleSumTo",
-                {"somma", "double", "10000"},
-                R"(somma da 2 a 10000: -0.99990000000000
-esatta, -(1 - 1/10000): -0.99990000000000
-differenza: -6.661e-16 = -6.0 u
-con %f: -0.999900
-)"},
-        Printed{"FloatSumOfOneTerm",
-                {"somma", "float", "2"},
-                R"(somma da 2 a 2: -0.50000000000000
-esatta, -(1 - 1/2): -0.50000000000000
-differenza: 0.000e+00 = 0.0 u
-con %f: -0.500000
-)"},
-        Printed{"Backwards",
-                {"indietro", "float", "10000"},
-                R"(somma da 10000 a 2: -0.99989998340607
-esatta, -(1 - 1/10000): -0.99990000000000
-differenza: 1.659e-08 = 0.3 u
-con %f: -0.999900
-)"},
-        Printed{"BackwardsInDouble",
-                {"indietro", "double", "10000"},
-                R"(somma da 10000 a 2: -0.99990000000000
-esatta, -(1 - 1/10000): -0.99990000000000
-differenza: 1.110e-16 = 1.0 u
-con %f: -0.999900
-)"},
-        Printed{"Compensated",
-                {"kahan", "float", "10000"},
-                R"(somma compensata da 2 a 10000: -0.99989998340607
-esatta, -(1 - 1/10000): -0.99990000000000
-differenza: 1.659e-08 = 0.3 u
-con %f: -0.999900
-)"},
-        Printed{"CompensatedInDouble",
-                {"kahan", "double", "10000"},
-                R"(somma compensata da 2 a 10000: -0.99990000000000
-esatta, -(1 - 1/10000): -0.99990000000000
-differenza: 0.000e+00 = 0.0 u
-con %f: -0.999900
-)"},
-        Printed{"Drift",
-                {"deriva", "5792", "5800"},
-                R"(# N  differenza_u
-5792  -424.619
-5793  -425.119
-5794  -424.619
-5795  -424.119
-5796  -423.620
-5797  -423.120
-5798  -422.621
-5799  -422.122
-5800  -421.623
-)"},
-        Printed{"DriftOfOneSum",
-                {"deriva", "2", "2"},
-                R"(# N  differenza_u
-2  0.000
-)"},
-        Printed{"DeviationWithTheHeightInDouble",
-                {"scarto", "misto-quota", "1e-4", "1.92"},
-                R"(misto-quota, dt = 0.0001, 19200 passi: quota -0.001728 mm, velocità 0.000953 mm/s
-)"},
-        Printed{"DeviationCompensated",
-                {"scarto", "compensato", "1e-4", "1.92"},
-                R"(compensato, dt = 0.0001, 19200 passi: quota -0.000122 mm, velocità -0.000000 mm/s
-)"},
-        Printed{"TrajectoryCompensatedAtATenth",
-                {"traiettoria", "compensato", "0.1"},
-                R"( 0.000000  10.000000  0.000000
+        Call{"TrajectoryCompensatedAtATenth",
+             {"traiettoria", "compensato", "0.1"},
+             R"( 0.000000  10.000000  0.000000
  0.100000  9.951241  -0.975198
  0.200000  9.806860  -1.912403
  0.300000  9.572289  -2.779019
@@ -352,13 +283,171 @@ con %f: -0.999900
  1.900000  0.174282  -6.923691
  2.000000  -0.518987  -6.941683
 )"},
-        Printed{"StallCompensated",
-                {"fermo", "compensato", "1e-6"},
-                R"(compensato, dt = 1e-06: la quota resta 10 m per 311 passi, fino a t = 0.000311 s
+        Call{"TrajectoryAtALargeStep",
+             {"traiettoria", "float", "1.1"},
+             R"( 0.000000  10.000000  0.000000
+ 1.100000  7.586304  -4.388538
+ 2.200000  2.073246  -5.635203
+ 3.300000  -5.314996  -7.797965
 )"},
-        Printed{"RoundingsAtALargeStep",
-                {"arrotondamenti", "0.05"},
-                R"(# passo  t_s  arrotondamenti_quota_mm  arrotondamenti_velocita_mm/s
+        // Sent up at the first step, and still back on the ground: not refused.
+        Call{"TrajectoryThatRisesAndLands",
+             {"traiettoria", "float", "1.58"},
+             R"( 0.000000  10.000000  0.000000
+ 1.580000  12.730704  3.456587
+ 3.160000  12.670823  -3.532387
+ 4.740000  7.183754  -3.413270
+ 6.320000  -7.633776  -15.343098
+)"},
+        // Without drag the scheme is exact for constant acceleration: y = 10 - g*t^2/2 at every
+        // row.
+        Call{"TrajectoryWithoutDrag",
+             {"--senza-attrito", "traiettoria", "double", "0.25"},
+             R"( 0.000000  10.000000  0.000000
+ 0.250000  9.693750  -2.450000
+ 0.500000  8.775000  -4.900000
+ 0.750000  7.243750  -7.350000
+ 1.000000  5.100000  -9.800000
+ 1.250000  2.343750  -12.250000
+ 1.500000  -1.025000  -14.700000
+)"},
+        Call{"ComparisonAtATenth",
+             {"confronto", "float", "0.1"},
+             R"(# passo  t  scarto_quota_a_t_mm  scarto_quota_a_n_dt_mm
+0  0.000000  +0.000000  +0.000000
+1  0.100000  +0.081305  +0.081306
+2  0.200000  +0.352158  +0.352163
+3  0.300000  +0.903062  +0.903075
+4  0.400000  +1.860264  +1.860286
+5  0.500000  +3.313580  +3.313611
+6  0.600000  +5.275885  +5.275928
+7  0.700000  +7.678770  +7.678825
+8  0.800000  +10.394864  +10.394931
+9  0.900000  +13.274201  +13.274281
+10  1.000000  +16.172919  +16.173011
+11  1.100000  +18.973300  +18.973404
+12  1.200000  +21.589491  +21.589608
+13  1.300000  +23.968077  +23.968205
+14  1.400000  +26.083240  +26.083380
+15  1.500000  +27.930614  +27.930765
+16  1.600000  +29.520029  +29.520192
+17  1.700000  +30.870323  +30.870497
+18  1.800000  +32.005660  +32.005845
+19  1.900000  +32.951777  +32.951973
+20  2.000000  +33.734162  +33.734369
+)"},
+        Call{
+            "DeviationInFloat",
+            {"scarto", "float", "0.01", "1.92"},
+            R"(float, dt = 0.01, 192 passi fino a t = 1.92 s: quota 0.326112 mm, velocità 0.070573 mm/s
+)"},
+        Call{
+            "DeviationInDouble",
+            {"scarto", "double", "0.01", "1.92"},
+            R"(double, dt = 0.01, 192 passi fino a t = 1.92 s: quota 0.323648 mm, velocità 0.069977 mm/s
+)"},
+        Call{
+            "DeviationOfOneStep",
+            {"scarto", "double", "0.01", "0.01"},
+            R"(double, dt = 0.01, 1 passi fino a t = 0.01 s: quota 0.000008 mm, velocità -0.001600 mm/s
+)"},
+        // DURATA/DT = 3.33 steps: the three that reach nearest, at the time they span.
+        Call{
+            "DeviationAtTheNearestStep",
+            {"scarto", "float", "0.3", "1"},
+            R"(float, dt = 0.3, 3 passi fino a t = 0.9 s: quota 113.603813 mm, velocità 229.071522 mm/s
+)"},
+        Call{
+            "DeviationMixed",
+            {"scarto", "misto", "1e-4", "1.92"},
+            R"(misto, dt = 0.0001, 19200 passi fino a t = 1.92 s: quota -0.000119 mm, velocità -0.000133 mm/s
+)"},
+        Call{
+            "DeviationWithTheHeightInDouble",
+            {"scarto", "misto-quota", "1e-4", "1.92"},
+            R"(misto-quota, dt = 0.0001, 19200 passi fino a t = 1.92 s: quota -0.001728 mm, velocità 0.000953 mm/s
+)"},
+        Call{
+            "DeviationWithTheVelocityInDouble",
+            {"scarto", "misto-velocita", "1e-4", "1.92"},
+            R"(misto-velocita, dt = 0.0001, 19200 passi fino a t = 1.92 s: quota -0.006677 mm, velocità -0.000133 mm/s
+)"},
+        Call{
+            "DeviationCompensated",
+            {"scarto", "compensato", "1e-4", "1.92"},
+            R"(compensato, dt = 0.0001, 19200 passi fino a t = 1.92 s: quota -0.000122 mm, velocità -0.000000 mm/s
+)"},
+        Call{
+            "DeviationCompensatedInDouble",
+            {"scarto", "compensato-double", "1e-4", "1.92"},
+            R"(compensato-double, dt = 0.0001, 19200 passi fino a t = 1.92 s: quota 0.000032 mm, velocità 0.000007 mm/s
+)"},
+        Call{
+            "DeviationWithTheFloatConstants",
+            {"scarto", "costanti-float", "1e-4", "1.92"},
+            R"(costanti-float, dt = 0.0001, 19200 passi fino a t = 1.92 s: quota -0.000222 mm, velocità -0.000187 mm/s
+)"},
+        // Over 10^8 steps double's own rounding shows, which compensated sums would take away.
+        Call{
+            "DeviationWithTheFloatConstantsAtTheLeastStep",
+            {"scarto", "costanti-float", "1e-7", "10"},
+            R"(costanti-float, dt = 1e-07, 100000000 passi fino a t = 10 s: quota -0.001912 mm, velocità -0.000197 mm/s
+)"},
+        Call{
+            "DeviationStochastic",
+            {"scarto", "stocastico", "1e-4", "1.92"},
+            R"(stocastico (seme 1), dt = 0.0001, 19200 passi fino a t = 1.92 s: quota -0.034301 mm, velocità -0.008583 mm/s
+)"},
+        Call{
+            "DeviationStochasticWithAnotherSeed",
+            {"--seme", "2", "scarto", "stocastico", "1e-4", "1.92"},
+            R"(stocastico (seme 2), dt = 0.0001, 19200 passi fino a t = 1.92 s: quota 0.049138 mm, velocità -0.007630 mm/s
+)"},
+        // Without drag, in double, the step-size error is gone: the deviation is rounding alone.
+        Call{
+            "DeviationWithoutDrag",
+            {"--senza-attrito", "scarto", "double", "0.01", "1.92"},
+            R"(double senza attrito, dt = 0.01, 192 passi fino a t = 1.92 s: quota -0.000000 mm, velocità -0.000000 mm/s
+)"},
+        Call{"StallInFloat",
+             {"fermo", "float", "1e-5"},
+             R"(float, dt = 1e-05: la quota resta 10 m per 487 passi, fino a t = 0.00487 s
+)"},
+        Call{"StallInFloatAtAMicrosecond",
+             {"fermo", "float", "1e-6"},
+             R"(float, dt = 1e-06: la quota resta 10 m per 48740 passi, fino a t = 0.04874 s
+)"},
+        Call{
+            "StallWithTheVelocityInDouble",
+            {"fermo", "misto-velocita", "1e-6"},
+            R"(misto-velocita, dt = 1e-06: la quota resta 10 m per 48732 passi, fino a t = 0.048732 s
+)"},
+        // Without drag and with v in double the stall is 2^-21/(g*dt^2) = 48,657 steps.
+        Call{
+            "StallWithoutDrag",
+            {"--senza-attrito", "fermo", "misto-velocita", "1e-6"},
+            R"(misto-velocita senza attrito, dt = 1e-06: la quota resta 10 m per 48657 passi, fino a t = 0.048657 s
+)"},
+        Call{
+            "StallWithoutDragInFloat",
+            {"--senza-attrito", "fermo", "float", "1e-6"},
+            R"(float senza attrito, dt = 1e-06: la quota resta 10 m per 48640 passi, fino a t = 0.04864 s
+)"},
+        Call{"NoStallMixed",
+             {"fermo", "misto", "1e-6"},
+             R"(misto, dt = 1e-06: la quota resta 10 m per 0 passi, fino a t = 0 s
+)"},
+        Call{"NoStallInDouble",
+             {"fermo", "double", "1e-6"},
+             R"(double, dt = 1e-06: la quota resta 10 m per 0 passi, fino a t = 0 s
+)"},
+        Call{"StallCompensated",
+             {"fermo", "compensato", "1e-6"},
+             R"(compensato, dt = 1e-06: la quota resta 10 m per 311 passi, fino a t = 0.000311 s
+)"},
+        Call{"RoundingsAtALargeStep",
+             {"arrotondamenti", "0.05"},
+             R"(# passo  t_s  arrotondamenti_quota_mm  arrotondamenti_velocita_mm/s
 0  0.000000  +0.0000  +0.0000
 1  0.050000  +0.0003  +0.0000
 2  0.100000  +0.0007  +0.0000
@@ -400,15 +489,30 @@ con %f: -0.999900
 38  1.900000  +0.0008  +0.0018
 39  1.950000  +0.0008  +0.0017
 )"},
-        Printed{
-            "DeviationWithTheFloatConstants",
-            {"scarto", "costanti-float", "1e-4", "1.92"},
-            R"(costanti-float, dt = 0.0001, 19200 passi: quota -0.000222 mm, velocità -0.000187 mm/s
+        Call{"RoundingsWithoutDrag",
+             {"--senza-attrito", "arrotondamenti", "0.1"},
+             R"(# passo  t_s  arrotondamenti_quota_mm  arrotondamenti_velocita_mm/s
+0  0.000000  +0.0000  +0.0000
+1  0.100000  +0.0002  +0.0000
+2  0.200000  -0.0001  +0.0000
+3  0.300000  +0.0000  +0.0000
+4  0.400000  -0.0004  +0.0001
+5  0.500000  -0.0004  +0.0001
+6  0.600000  +0.0001  +0.0001
+7  0.700000  +0.0000  +0.0001
+8  0.800000  -0.0000  +0.0001
+9  0.900000  -0.0002  +0.0006
+10  1.000000  -0.0000  +0.0011
+11  1.100000  +0.0001  +0.0016
+12  1.200000  +0.0001  +0.0021
+13  1.300000  +0.0001  +0.0026
+14  1.400000  +0.0001  +0.0031
+15  1.500000  +0.0001  +0.0036
 )"},
-        Printed{
-            "Convergence",
-            {"convergenza", "1.92"},
-            R"(# dt  passi  quota_float_mm  velocita_float_mm/s  quota_double_mm  velocita_double_mm/s
+        Call{"Convergence",
+             {"convergenza", "1.92"},
+             R"(# scarti dalla soluzione esatta a t = 1.92 s
+# dt  passi  quota_float_mm  velocita_float_mm/s  quota_double_mm  velocita_double_mm/s
 0.02  96  1.296e+00  2.832e-01  1.299e+00  2.835e-01
 0.01  192  3.261e-01  7.057e-02  3.236e-01  6.998e-02
 0.005  384  8.570e-02  1.764e-02  8.078e-02  1.738e-02
@@ -425,10 +529,10 @@ con %f: -0.999900
 2e-06  960000  2.458e+00  3.572e+00  1.289e-08  2.923e-09
 1e-06  1920000  1.504e+01  2.120e+01  3.042e-09  8.358e-10
 )"},
-        Printed{
-            "ConvergenceOverTheLargestStep",
-            {"convergenza", "0.02"},
-            R"(# dt  passi  quota_float_mm  velocita_float_mm/s  quota_double_mm  velocita_double_mm/s
+        Call{"ConvergenceOverTheLargestStep",
+             {"convergenza", "0.02"},
+             R"(# scarti dalla soluzione esatta a t = 0.02 s
+# dt  passi  quota_float_mm  velocita_float_mm/s  quota_double_mm  velocita_double_mm/s
 0.02  1  -5.686e-05  -1.277e-02  1.281e-04  -1.279e-02
 0.01  2  -5.686e-05  -3.193e-03  3.205e-05  -3.190e-03
 0.005  4  8.968e-04  -7.939e-04  8.015e-06  -7.963e-04
@@ -445,298 +549,199 @@ con %f: -0.999900
 2e-06  10000  1.960e+00  -4.324e-04  2.132e-11  -1.270e-10
 1e-06  20000  1.960e+00  3.602e-02  3.730e-11  -3.195e-11
 )"},
-        Printed{
-            "DeviationWithTheVelocityInDouble",
-            {"scarto", "misto-velocita", "1e-4", "1.92"},
-            R"(misto-velocita, dt = 0.0001, 19200 passi: quota -0.006677 mm, velocità -0.000133 mm/s
+        // 0.07 s is taken at 0.08 s, the nearest multiple of 0.02 s.
+        Call{"ConvergenceAtTheNearestMultiple",
+             {"convergenza", "0.07"},
+             R"(# scarti dalla soluzione esatta a t = 0.08 s
+# dt  passi  quota_float_mm  velocita_float_mm/s  quota_double_mm  velocita_double_mm/s
+0.02  4  1.738e-03  -4.714e-02  2.095e-03  -4.716e-02
+0.01  8  -1.689e-04  -1.167e-02  5.262e-04  -1.166e-02
+0.005  16  7.848e-04  -2.913e-03  1.319e-04  -2.900e-03
+0.0025  32  7.848e-04  -8.266e-04  3.302e-05  -7.232e-04
+0.002  40  -2.072e-03  -4.745e-04  2.114e-05  -4.626e-04
+0.001  80  1.743e-03  -1.169e-04  5.288e-06  -1.155e-04
+0.0005  160  -2.072e-03  2.352e-06  1.322e-06  -2.887e-05
+0.0002  400  7.846e-04  2.440e-04  2.116e-07  -4.617e-06
+0.0001  800  -1.691e-04  3.036e-04  5.292e-08  -1.154e-06
+5e-05  1600  7.846e-04  -2.328e-04  1.321e-08  -2.885e-07
+2e-05  4000  1.604e-02  5.622e-06  2.110e-09  -4.616e-08
+1e-05  8000  1.700e-02  -6.500e-04  4.725e-10  -1.154e-08
+5e-06  16000  1.318e-02  -2.259e-03  1.741e-10  -2.889e-09
+2e-06  40000  1.529e+00  -1.780e-02  1.776e-12  -4.626e-10
+1e-06  80000  1.483e+00  1.357e-01  2.292e-10  -1.097e-10
 )"},
-        // Sent up at the first step, and still back on the ground: not refused.
-        Printed{"TrajectoryThatRisesAndLands",
-                {"traiettoria", "float", "1.58"},
-                R"( 0.000000  10.000000  0.000000
- 1.580000  12.730704  3.456587
- 3.160000  12.670823  -3.532387
- 4.740000  7.183754  -3.413270
- 6.320000  -7.633776  -15.343098
+        Call{"Remedy",
+             {"rimedio", "1.92"},
+             R"(# scarti della quota dalla soluzione esatta a t = 1.92 s
+# dt  passi  quota_float_mm  quota_misto_mm  quota_compensato_mm  quota_double_mm
+0.02  96  1.296e+00  1.299e+00  1.299e+00  1.299e+00
+0.01  192  3.261e-01  3.235e-01  3.235e-01  3.236e-01
+0.005  384  8.570e-02  8.064e-02  8.062e-02  8.078e-02
+0.0025  768  2.341e-02  2.001e-02  2.001e-02  2.018e-02
+0.002  960  1.483e-02  1.277e-02  1.277e-02  1.291e-02
+0.001  1920  9.258e-03  3.075e-03  3.080e-03  3.227e-03
+0.0005  3840  -3.293e-04  6.548e-04  6.526e-04  8.065e-04
+0.0002  9600  -1.882e-02  -1.933e-05  -2.411e-05  1.290e-04
+0.0001  19200  -7.634e-03  -1.189e-04  -1.219e-04  3.226e-05
+5e-05  38400  -2.158e-03  -1.428e-04  -1.419e-04  8.064e-06
+2e-05  96000  -2.396e-02  -1.490e-04  -1.496e-04  1.290e-06
+1e-05  192000  2.759e-01  -1.503e-04  -1.480e-04  3.226e-07
+5e-06  384000  -1.752e-01  -1.501e-04  -1.445e-04  8.043e-08
+2e-06  960000  2.458e+00  -1.504e-04  -1.493e-04  1.289e-08
+1e-06  1920000  1.504e+01  -1.502e-04  -1.286e-04  3.042e-09
 )"},
-        // A step so large that the three precisions agree: no difference is the largest, and the
-        // spread names N1.
-        Printed{"SpreadOfOneLargeStep",
-                {"dispersione", "10", "1", "1"},
-                R"(dt = 10/n, n da 1 a 1 (dt da 10 a 10 s), quota a t = 10 s:
+        Call{"Constant",
+             {"costante", "1.92"},
+             R"(# C = scarto della quota/dt^2, in mm/s^2, a t = 1.92 s
+# dt  passi  C_double  C_compensato-double
+0.02  96  3246.8  3246.8
+0.01  192  3236.5  3236.5
+0.005  384  3231.1  3231.1
+0.0025  768  3228.4  3228.4
+0.002  960  3227.8  3227.8
+0.001  1920  3226.7  3226.7
+0.0005  3840  3226.1  3226.1
+0.0002  9600  3225.8  3225.8
+0.0001  19200  3225.7  3225.7
+5e-05  38400  3225.6  3225.6
+2e-05  96000  3225.3  3225.6
+1e-05  192000  3226.4  3225.6
+5e-06  384000  3217.3  3225.6
+2e-06  960000  3222.7  3225.5
+1e-06  1920000  3042.3  3225.2
+)"},
+        Call{"Spread",
+             {"dispersione", "1.92", "1800", "1840"},
+             R"(dt = 1.92/n, n da 1800 a 1840 (dt da 0.00104 a 0.00107 s), quota a t = 1.92 s:
+float - double: rms 0.0078 mm, media -0.0001 mm, massimo 0.0175 mm (n = 1837)
+misto - double: rms 0.0002 mm, media -0.0002 mm, massimo 0.0002 mm (n = 1813)
+passeggiata casuale a n = 1820: rms atteso 0.0081 mm (quota 0.0079, velocità 0.0017)
+)"},
+        Call{"SpreadOfOneStep",
+             {"dispersione", "1.92", "7", "7"},
+             R"(dt = 1.92/n, n da 7 a 7 (dt da 0.274 a 0.274 s), quota a t = 1.92 s:
+float - double: rms 0.0001 mm, media +0.0001 mm, massimo 0.0001 mm (n = 7)
+misto - double: rms 0.0001 mm, media -0.0001 mm, massimo 0.0001 mm (n = 7)
+passeggiata casuale a n = 7: rms atteso 0.0005 mm (quota 0.0004, velocità 0.0001)
+)"},
+        // Steps so close that three digits do not tell them apart.
+        Call{"SpreadOverCloseSteps",
+             {"dispersione", "1.92", "96000", "96050"},
+             R"(dt = 1.92/n, n da 96000 a 96050 (dt da 1.999e-05 a 2e-05 s), quota a t = 1.92 s:
+float - double: rms 0.0255 mm, media -0.0253 mm, massimo 0.0333 mm (n = 96029)
+misto - double: rms 0.0002 mm, media -0.0002 mm, massimo 0.0002 mm (n = 96002)
+passeggiata casuale a n = 96025: rms atteso 0.0586 mm (quota 0.0573, velocità 0.0123)
+)"},
+        // A step so large that, without drag, the three arithmetics agree: no difference is the
+        // largest, and the spread names N1.
+        Call{"SpreadOfOneLargeStepWithoutDrag",
+             {"--senza-attrito", "dispersione", "10", "1", "1"},
+             R"(dt = 10/n, n da 1 a 1 (dt da 10 a 10 s), quota a t = 10 s senza attrito:
 float - double: rms 0.0000 mm, media +0.0000 mm, massimo 0.0000 mm (n = 1)
 misto - double: rms 0.0000 mm, media +0.0000 mm, massimo 0.0000 mm (n = 1)
-passeggiata casuale a n = 1: rms atteso 0.5638 mm (quota 0.5638, velocità 0.0000)
+passeggiata casuale a n = 1: rms atteso 0.0088 mm (quota 0.0088, velocità 0.0000)
+)"},
+        Call{"Stochastic",
+             {"casuale", "1e-5", "1.92", "20"},
+             R"(dt = 1e-05, 192000 passi fino a t = 1.92 s, quota meno quella in double:
+float: +0.2759 mm
+stocastico, semi da 1 a 20: media +0.0197 mm, rms 0.1068 mm, massimo 0.2443 mm (seme 13)
+)"},
+        Call{"StochasticAtAMillisecond",
+             {"casuale", "1e-3", "1.92", "20"},
+             R"(dt = 0.001, 1920 passi fino a t = 1.92 s, quota meno quella in double:
+float: +0.0060 mm
+stocastico, semi da 1 a 20: media -0.0013 mm, rms 0.0129 mm, massimo 0.0274 mm (seme 20)
+)"},
+        Call{"StochasticFromAnotherSeedWithoutDrag",
+             {"--senza-attrito", "--seme", "7", "casuale", "1e-3", "1.92", "5"},
+             R"(dt = 0.001, 1920 passi fino a t = 1.92 s senza attrito, quota meno quella in double:
+float: +0.0702 mm
+stocastico, semi da 7 a 11: media +0.0007 mm, rms 0.0082 mm, massimo 0.0147 mm (seme 7)
+)"},
+        Call{"FloatSumStops",
+             {"somma", "float"},
+             R"(float: il termine di k = 5794 lascia la somma com'era
+somma da 2 a 5793: -0.99985271692276
+esatta, -(1 - 1/5793): -0.99982737786984
+differenza: -2.534e-05 = -425.1 u
+con %f: -0.999853
+)"},
+        Call{"DoubleSumStops",
+             {"somma", "double"},
+             R"(double: il termine di k = 134217729 lascia la somma com'era
+somma da 2 a 134217728: -0.99999999362640
+esatta, -(1 - 1/134217728): -0.99999999254942
+differenza: -1.077e-09 = -9700617.0 u
+con %f: -1.000000
+)"},
+        Call{"FloatSumTo",
+             {"somma", "float", "4096"},
+             R"(somma da 2 a 4096: -0.99975156784058
+esatta, -(1 - 1/4096): -0.99975585937500
+differenza: 4.292e-06 = 72.0 u
+con %f: -0.999752
+)"},
+        Call{"DoubleSumTo",
+             {"somma", "double", "10000"},
+             R"(somma da 2 a 10000: -0.99990000000000
+esatta, -(1 - 1/10000): -0.99990000000000
+differenza: -6.661e-16 = -6.0 u
+con %f: -0.999900
+)"},
+        Call{"FloatSumOfOneTerm",
+             {"somma", "float", "2"},
+             R"(somma da 2 a 2: -0.50000000000000
+esatta, -(1 - 1/2): -0.50000000000000
+differenza: 0.000e+00 = 0.0 u
+con %f: -0.500000
+)"},
+        Call{"Backwards",
+             {"indietro", "float", "10000"},
+             R"(somma da 10000 a 2: -0.99989998340607
+esatta, -(1 - 1/10000): -0.99990000000000
+differenza: 1.659e-08 = 0.3 u
+con %f: -0.999900
+)"},
+        Call{"BackwardsInDouble",
+             {"indietro", "double", "10000"},
+             R"(somma da 10000 a 2: -0.99990000000000
+esatta, -(1 - 1/10000): -0.99990000000000
+differenza: 1.110e-16 = 1.0 u
+con %f: -0.999900
+)"},
+        Call{"Compensated",
+             {"kahan", "float", "10000"},
+             R"(somma compensata da 2 a 10000: -0.99989998340607
+esatta, -(1 - 1/10000): -0.99990000000000
+differenza: 1.659e-08 = 0.3 u
+con %f: -0.999900
+)"},
+        Call{"CompensatedInDouble",
+             {"kahan", "double", "10000"},
+             R"(somma compensata da 2 a 10000: -0.99990000000000
+esatta, -(1 - 1/10000): -0.99990000000000
+differenza: 0.000e+00 = 0.0 u
+con %f: -0.999900
+)"},
+        Call{"Drift",
+             {"deriva", "5792", "5800"},
+             R"(# N  differenza_u
+5792  -424.619
+5793  -425.119
+5794  -424.619
+5795  -424.119
+5796  -423.620
+5797  -423.120
+5798  -422.621
+5799  -422.122
+5800  -421.623
+)"},
+        Call{"DriftOfOneSum",
+             {"deriva", "2", "2"},
+             R"(# N  differenza_u
+2  0.000
 )"}),
-    testing::PrintToStringParamName());
-
-// What studio says of its own use, after any refusal.
-const std::string usage =
-    "uso: studio traiettoria PRECISIONE DT\n"
-    "     studio scarto PRECISIONE DT DURATA\n"
-    "     studio fermo PRECISIONE DT\n"
-    "     studio arrotondamenti DT\n"
-    "     studio convergenza DURATA\n"
-    "     studio rimedio DURATA\n"
-    "     studio dispersione DURATA N1 N2\n"
-    "     studio tempo\n"
-    "     studio somma|indietro|kahan float|double FINO\n"
-    "     studio somma float|double\n"
-    "     studio deriva N1 N2\n"
-    "PRECISIONE: float, double, misto, misto-quota, misto-velocita, compensato,\n"
-    "            costanti-float\n";
-
-// The reasons given most often, before the word they refuse.
-const std::string dtNotANumber = "DT deve essere un numero maggiore di 0: ";
-const std::string durationNotANumber = "DURATA deve essere un numero maggiore di 0: ";
-const std::string durationTooLong = "DURATA deve essere al massimo 10 s: ";
-const std::string endRefused = "FINO deve essere un intero da 2 a 100000000: ";
-const std::string spreadTooLong =
-    "troppi passi: (N2 - N1 + 1)·N2 deve essere al massimo 33333333: ";
-const std::string extraWord = "parola in più: ";
-
-// The lab program refuses what it cannot run: a word it does not know, one too many or too few,
-// a number that is not one or lies past a bound, a step at which the body never lands. It says
-// why on standard error, then its use, prints nothing on standard output, and exits 1, at once.
-struct Refused {
-    const char *name;
-    std::vector<std::string> args;
-    std::string reason; // the first line of standard error; "" for the usage alone
-    friend void PrintTo(const Refused &b, std::ostream *os)
-    {
-        *os << b.name;
-    }
-};
-
-class StudioRefuses : public testing::TestWithParam<Refused>
-{
-};
-
-TEST_P(StudioRefuses, WithAReasonAndNothingOnStandardOutput)
-{
-    const auto start = std::chrono::steady_clock::now();
-    const RunResult r = runProgram(STUDIO_PATH, GetParam().args);
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
-    const std::string &reason = GetParam().reason;
-    EXPECT_EQ(r.err, reason.empty() ? usage : "studio: " + reason + "\n" + usage);
-    EXPECT_LT(elapsed, std::chrono::seconds(1));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Inputs, StudioRefuses,
-    testing::Values(
-        Refused{"NoCommand", {}, ""},
-        Refused{"UnknownCommand", {"volo", "float", "0.01"}, "comando sconosciuto: volo"},
-        // The command is read first: a precision in its place is no command.
-        Refused{"PrecisionFirst", {"float", "traiettoria", "0.01"}, "comando sconosciuto: float"},
-        Refused{"UnknownPrecision",
-                {"traiettoria", "quad", "0.01"},
-                "precisione sconosciuta (float, double, misto, misto-quota, misto-velocita, "
-                "compensato, costanti-float): quad"},
-        Refused{"NoCompensatedSum",
-                {"indietro", "compensato", "10"},
-                "precisione sconosciuta (float, double): compensato"},
-        Refused{"RoundingsWithoutStep", {"arrotondamenti"}, "serve DT: arrotondamenti"},
-        Refused{"RoundingsWithAWordMore", {"arrotondamenti", "1e-6", "float"}, extraWord + "float"},
-        Refused{"RoundingsStepTooSmall",
-                {"arrotondamenti", "9.999999999999998e-8"},
-                "DT deve essere almeno 1e-7: 9.999999999999998e-8"},
-        Refused{"RoundingsAtAStepThatSendsTheBodyUp",
-                {"arrotondamenti", "1.5"},
-                "a questo passo lo schema manda il corpo verso l'alto (al passo 1 la quota sale da "
-                "10 m a 11.1301 m, velocità 1.50675 m/s) e non arriva a terra: 1.5"},
-        Refused{"RoundingsStepNotANumber", {"arrotondamenti", "x"}, dtNotANumber + "x"},
-        Refused{"NoMixedSum",
-                {"somma", "misto", "10"},
-                "precisione sconosciuta (float, double): misto"},
-        // Too few words, and one too many, for each count of words a command takes.
-        Refused{"TrajectoryWithoutStep",
-                {"traiettoria", "float"},
-                "servono la precisione e DT: traiettoria"},
-        Refused{"TrajectoryWithAWordMore",
-                {"traiettoria", "float", "0.01", "1.92"},
-                extraWord + "1.92"},
-        Refused{"StallWithoutStep", {"fermo", "float"}, "servono la precisione e DT: fermo"},
-        Refused{"StallWithAWordMore", {"fermo", "float", "1e-5", "x"}, extraWord + "x"},
-        Refused{"DeviationWithoutDuration",
-                {"scarto", "float", "0.01"},
-                "servono la precisione, DT e DURATA: scarto"},
-        Refused{
-            "DeviationWithAWordMore", {"scarto", "float", "0.01", "1.92", "1"}, extraWord + "1"},
-        Refused{"StudyWithoutDuration", {"convergenza"}, "serve DURATA: convergenza"},
-        Refused{"StudyWithAWordMore", {"rimedio", "1.92", "float"}, extraWord + "float"},
-        Refused{"SpreadWithoutN2",
-                {"dispersione", "1.92", "1800"},
-                "servono DURATA, N1 e N2: dispersione"},
-        Refused{"SpreadWithAWordMore", {"dispersione", "1.92", "1", "2", "3"}, extraWord + "3"},
-        Refused{"TimeTakesNoWord", {"tempo", "0.01"}, extraWord + "0.01"},
-        Refused{"SumWithoutPrecision", {"somma"}, "servono la precisione e FINO: somma"},
-        Refused{"SumWithAWordMore", {"somma", "float", "10", "20"}, extraWord + "20"},
-        Refused{
-            "BackwardsWithoutEnd", {"indietro", "float"}, "servono la precisione e FINO: indietro"},
-        Refused{"CompensatedWithoutEnd", {"kahan", "float"}, "servono la precisione e FINO: kahan"},
-        Refused{"DriftWithoutN2", {"deriva", "5792"}, "servono N1 e N2: deriva"},
-        Refused{"DriftWithAWordMore", {"deriva", "5792", "5795", "5796"}, extraWord + "5796"},
-        // Words that are no number.
-        Refused{"StepNotANumber", {"traiettoria", "float", "abc"}, dtNotANumber + "abc"},
-        Refused{
-            "StepWithTrailingLetters", {"traiettoria", "float", "0.01s"}, dtNotANumber + "0.01s"},
-        Refused{"StepEmpty", {"scarto", "float", "", "1"}, dtNotANumber + ""},
-        Refused{"StepInfinite", {"traiettoria", "double", "inf"}, dtNotANumber + "inf"},
-        Refused{"StepNaN", {"fermo", "double", "nan"}, dtNotANumber + "nan"},
-        Refused{"DurationNotANumber", {"convergenza", "abc"}, durationNotANumber + "abc"},
-        Refused{
-            "SpreadDurationNotANumber", {"dispersione", "x", "1", "2"}, durationNotANumber + "x"},
-        Refused{"EndNotANumber", {"indietro", "float", "1e3"}, endRefused + "1e3"},
-        Refused{"EndWithTrailingLetters", {"kahan", "float", "100k"}, endRefused + "100k"},
-        Refused{"N1NotANumber",
-                {"deriva", "abc", "10"},
-                "N1 deve essere un intero da 2 a 2000000: abc"},
-        // The first value refused past each bound; StudioAccepts holds the last one accepted.
-        Refused{"StepZero", {"traiettoria", "float", "0"}, dtNotANumber + "0"},
-        Refused{"StepNegative", {"scarto", "float", "-0.01", "1.92"}, dtNotANumber + "-0.01"},
-        // 2^-150 lies half-way between 0 and the least float, and rounds to 0.
-        Refused{"StepZeroInFloat",
-                {"scarto", "double", "7.006492321624085e-46", "1e-45"},
-                "DT in float sarebbe 0: 7.006492321624085e-46"},
-        // The double after the largest float.
-        Refused{"StepBeyondFloat",
-                {"fermo", "double", "3.4028234663852889e38"},
-                "DT deve essere al massimo 3.4e38, il float più grande: 3.4028234663852889e38"},
-        Refused{"TableTooLong",
-                {"traiettoria", "float", "9.999999999999997e-7"},
-                "DT deve essere almeno 1e-6: 9.999999999999997e-7"},
-        // Above about a second the scheme sends the body up, and it never lands.
-        Refused{"StepThatSendsTheBodyUp",
-                {"traiettoria", "float", "1.5"},
-                "a questo passo lo schema manda il corpo verso l'alto (al passo 1 la quota sale da "
-                "10 m a 11.1301 m, velocità 1.50675 m/s) e non arriva a terra: 1.5"},
-        Refused{"StepOfTwoSeconds",
-                {"traiettoria", "float", "2"},
-                "a questo passo lo schema manda il corpo verso l'alto (al passo 1 la quota sale da "
-                "10 m a 28.816 m, velocità 18.816 m/s) e non arriva a terra: 2"},
-        Refused{"StepThatSendsTheBodyUpLater",
-                {"traiettoria", "misto", "1.2"},
-                "a questo passo lo schema manda il corpo verso l'alto (al passo 3 la quota sale da "
-                "0.595747 m a 1.73207 m, velocità 10.6433 m/s) e non arriva a terra: 1.2"},
-        Refused{"StepThatSendsTheBodyUpInDouble",
-                {"traiettoria", "double", "2"},
-                "a questo passo lo schema manda il corpo verso l'alto (al passo 1 la quota sale da "
-                "10 m a 28.816 m, velocità 18.816 m/s) e non arriva a terra: 2"},
-        Refused{"StallStepTooSmall",
-                {"fermo", "float", "9.999999999999998e-8"},
-                "DT deve essere almeno 1e-7: 9.999999999999998e-8"},
-        Refused{"DurationZero", {"scarto", "double", "0.01", "0"}, durationNotANumber + "0"},
-        Refused{"DurationOfATenthOfTheStep",
-                {"scarto", "float", "0.01", "0.001"},
-                "DURATA deve essere almeno DT: 0.001"},
-        Refused{"StudyOfAMillisecond",
-                {"convergenza", "1e-3"},
-                "DURATA deve essere almeno 0.02 s, il passo più grande dello studio: 1e-3"},
-        Refused{"MixedStepOfTwoSeconds",
-                {"traiettoria", "misto", "2"},
-                "a questo passo lo schema manda il corpo verso l'alto (al passo 1 la quota sale da "
-                "10 m a 28.816 m, velocità 18.816 m/s) e non arriva a terra: 2"},
-        Refused{"DurationTooLong",
-                {"scarto", "double", "0.01", "10.000000000000002"},
-                durationTooLong + "10.000000000000002"},
-        Refused{"SpreadDurationTooLong",
-                {"dispersione", "10.000000000000002", "1", "1"},
-                durationTooLong + "10.000000000000002"},
-        Refused{"DurationShorterThanTheStep",
-                {"scarto", "float", "0.01", "0.009999999999999998"},
-                "DURATA deve essere almeno DT: 0.009999999999999998"},
-        Refused{"TooManySteps",
-                {"scarto", "double", "1e-8", "1.0000000000000002"},
-                "troppi passi: DURATA/DT deve essere al massimo 100000000: 1.0000000000000002"},
-        Refused{"StudyShorterThanItsLargestStep",
-                {"convergenza", "0.019999999999999997"},
-                "DURATA deve essere almeno 0.02 s, il passo più grande dello studio: "
-                "0.019999999999999997"},
-        Refused{"StudyTooLong",
-                {"rimedio", "10.000000000000002"},
-                durationTooLong + "10.000000000000002"},
-        Refused{"SpreadDurationZero", {"dispersione", "0", "1", "2"}, durationNotANumber + "0"},
-        Refused{"SpreadN1Zero",
-                {"dispersione", "1.92", "0", "2"},
-                "N1 deve essere un intero da 1 a 100000000: 0"},
-        Refused{"SpreadN1TooLarge",
-                {"dispersione", "1.92", "100000001", "100000001"},
-                "N1 deve essere un intero da 1 a 100000000: 100000001"},
-        Refused{"SpreadN2BelowN1",
-                {"dispersione", "1.92", "1800", "1799"},
-                "N2 deve essere un intero da N1 a 100000000: 1799"},
-        Refused{"SpreadN2TooLarge",
-                {"dispersione", "1.92", "1", "100000001"},
-                "N2 deve essere un intero da N1 a 100000000: 100000001"},
-        // 5774 · 5774 = 33339076, the first square past 33333333.
-        Refused{"SpreadTooLong", {"dispersione", "1.92", "1", "5774"}, spreadTooLong + "5774"},
-        Refused{"SpreadJustTooLong",
-                {"dispersione", "1.92", "11111108", "11111111"},
-                spreadTooLong + "11111111"},
-        Refused{"SpreadTooLongAtItsTop",
-                {"dispersione", "1.92", "100000000", "100000000"},
-                spreadTooLong + "100000000"},
-        Refused{"SumBelowTwo", {"kahan", "float", "1"}, endRefused + "1"},
-        Refused{"SumTooLong", {"somma", "float", "100000001"}, endRefused + "100000001"},
-        Refused{"SumFarTooLong",
-                {"indietro", "double", "9223372036854775808"},
-                endRefused + "9223372036854775808"},
-        Refused{
-            "DriftN1BelowTwo", {"deriva", "1", "10"}, "N1 deve essere un intero da 2 a 2000000: 1"},
-        Refused{"DriftN1TooLarge",
-                {"deriva", "2000001", "2000001"},
-                "N1 deve essere un intero da 2 a 2000000: 2000001"},
-        Refused{"DriftInTheWrongOrder",
-                {"deriva", "7000", "6999"},
-                "N2 deve essere un intero da N1 a 2000000: 6999"},
-        Refused{"DriftN2TooLarge",
-                {"deriva", "2", "2000001"},
-                "N2 deve essere un intero da N1 a 2000000: 2000001"}),
-    testing::PrintToStringParamName());
-
-// The last value accepted at each bound: the run prints no refusal and ends. The longest take a
-// second or two in a release build, some five in a debug or sanitized one; a run that would go on
-// for ever meets the limit of processor time, whose SIGXCPU fails the row.
-class StudioAccepts : public testing::TestWithParam<Printed>
-{
-};
-
-TEST_P(StudioAccepts, AtTheBoundAndEnds)
-{
-    RunOptions options;
-    options.stdoutFile = "/dev/null";
-    options.limits = {{RLIMIT_CPU, 60}};
-    const RunResult r = runProgram(STUDIO_PATH, GetParam().args, options);
-    EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.status, 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Bounds, StudioAccepts,
-    testing::Values(Printed{"LeastFloatStep",
-                            {"scarto", "double", "1.401298464324817e-45", "1.401298464324817e-45"},
-                            ""},
-                    Printed{"LargestFloatStep", {"fermo", "double", "3.4028234663852886e38"}, ""},
-                    Printed{"LongestTable", {"traiettoria", "float", "1e-6"}, ""},
-                    Printed{"StallAtItsLeastStep", {"fermo", "float", "1e-7"}, ""},
-                    Printed{"RoundingsAtTheirLeastStep", {"arrotondamenti", "1e-7"}, ""},
-                    Printed{"DurationOfOneStep", {"scarto", "float", "0.01", "0.01"}, ""},
-                    Printed{"MostSteps", {"scarto", "double", "1e-8", "1"}, ""},
-                    Printed{"LongestDuration", {"scarto", "double", "0.01", "10"}, ""},
-                    Printed{"LongestSpreadDuration", {"dispersione", "10", "1", "1"}, ""},
-                    Printed{"StudyAtItsLargestStep", {"convergenza", "0.02"}, ""},
-                    Printed{"LongestStudy", {"rimedio", "10"}, ""},
-                    Printed{"SpreadFromOne", {"dispersione", "1.92", "1", "1"}, ""},
-                    // (11111111 - 11111109 + 1) · 11111111 = 33333333, the most.
-                    Printed{"LongestSpread", {"dispersione", "1.92", "11111109", "11111111"}, ""},
-                    Printed{"SumOfOneTerm", {"kahan", "float", "2"}, ""},
-                    Printed{"LongestSum", {"kahan", "double", "100000000"}, ""},
-                    Printed{"DriftFromTwo", {"deriva", "2", "2"}, ""},
-                    Printed{"LongestDrift", {"deriva", "2", "2000000"}, ""},
-                    Printed{"LastDrift", {"deriva", "2000000", "2000000"}, ""}),
     testing::PrintToStringParamName());
 
 // Standard output fails as the programs' does, and is told as theirs is: a short output, and

@@ -1,0 +1,239 @@
+// The studies of drelvo's fall over many runs, each printing its table or its lines.
+#include "studi.hpp"
+
+#include "regole.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+static const char *senzaAttrito(Impostazioni imp)
+{
+    return imp.conAttrito ? "" : " senza attrito";
+}
+
+// The height's deviation, in mm, after the steps of dt that reach t.
+static double quotaA(Aritmetica a, Impostazioni imp, double dt, double t)
+{
+    return corri(a, imp, dt, passiFino(t, dt), passiMassimi).scarto.quota;
+}
+
+// The steps of the convergence study, from 0.02 s down to 1e-6 s, each dividing the largest.
+constexpr double dtConvergenza[] = {dtConvergenzaMassimo,
+                                    0.01,
+                                    0.005,
+                                    0.0025,
+                                    0.002,
+                                    0.001,
+                                    5e-4,
+                                    2e-4,
+                                    1e-4,
+                                    5e-5,
+                                    2e-5,
+                                    1e-5,
+                                    5e-6,
+                                    2e-6,
+                                    1e-6};
+
+// The time the study compares at, durata to the nearest multiple of its largest step, so that
+// every step reaches it exactly; printed first.
+static double tempoDelloStudio(Impostazioni imp, double durata, const char *che)
+{
+    const double t =
+        static_cast<double>(passiFino(durata, dtConvergenzaMassimo)) * dtConvergenzaMassimo;
+    std::printf("# %s a t = %g s%s\n", che, t, senzaAttrito(imp));
+    return t;
+}
+
+// The columns are dt, the steps, then height (mm) and velocity (mm/s) in float, then in double.
+void convergenza(Impostazioni imp, double durata)
+{
+    const double t = tempoDelloStudio(imp, durata, "scarti dalla soluzione esatta");
+    std::printf("# dt  passi  quota_float_mm  velocita_float_mm/s  quota_double_mm  "
+                "velocita_double_mm/s\n");
+    for (const double dt : dtConvergenza) {
+        const long long passi = passiFino(t, dt);
+        const Scarto f = corri(Aritmetica::Float, imp, dt, passi, passiMassimi).scarto;
+        const Scarto d = corri(Aritmetica::Double, imp, dt, passi, passiMassimi).scarto;
+        std::printf("%g  %lld  %.3e  %.3e  %.3e  %.3e\n", dt, passi, f.quota, f.velocita, d.quota,
+                    d.velocita);
+    }
+}
+
+void rimedio(Impostazioni imp, double durata)
+{
+    const double t = tempoDelloStudio(imp, durata, "scarti della quota dalla soluzione esatta");
+    std::printf(
+        "# dt  passi  quota_float_mm  quota_misto_mm  quota_compensato_mm  quota_double_mm\n");
+    for (const double dt : dtConvergenza) {
+        std::printf("%g  %lld  %.3e  %.3e  %.3e  %.3e\n", dt, passiFino(t, dt),
+                    quotaA(Aritmetica::Float, imp, dt, t), quotaA(Aritmetica::Misto, imp, dt, t),
+                    quotaA(Aritmetica::Compensato, imp, dt, t),
+                    quotaA(Aritmetica::Double, imp, dt, t));
+    }
+}
+
+// The deviation over dt^2, which the step-size error alone keeps constant as dt shrinks, while
+// double's own rounding, left out by compensated sums, does not.
+void costante(Impostazioni imp, double durata)
+{
+    const double t = tempoDelloStudio(imp, durata, "C = scarto della quota/dt^2, in mm/s^2,");
+    std::printf("# dt  passi  C_double  C_compensato-double\n");
+    for (const double dt : dtConvergenza) {
+        std::printf("%g  %lld  %.1f  %.1f\n", dt, passiFino(t, dt),
+                    quotaA(Aritmetica::Double, imp, dt, t) / (dt * dt),
+                    quotaA(Aritmetica::CompensatoDouble, imp, dt, t) / (dt * dt));
+    }
+}
+
+// The spacing of the floats around x, a normal float: 2^(e-23) in the binade [2^e, 2^(e+1)).
+static double spaziaturaIntorno(float x)
+{
+    return std::ldexp(1.0, std::ilogb(x) - 23);
+}
+
+// The random-walk estimate of the rounding in float after n steps of durata/n, in mm: every
+// rounding of y off by a fraction of its spacing s drawn evenly from -1/2 to 1/2, whose standard
+// deviation is s/sqrt(12), and every rounding of v as well; the variances add. A rounding of y
+// moves the final height by itself, as nothing reads y. One of v, made at step i, moves it by its
+// sensitivity S_i: the time left, less what the drag takes back, as a velocity error d becomes
+// d*(1 + J*dt) at the next step, where J = da/dv = 2*k*vh/m < 0. With P_i the product of those
+// factors to step i and B_i the sum of dt*P_(j-1) for j to i, S_i = (B_n - B_i)/P_i, and the sum of
+// (s_i*S_i)^2 is that of w_i = s_i^2/P_i^2 times B_n^2 - 2*B_n*B_i + B_i^2, kept as three sums.
+static double passeggiata(Impostazioni imp, double durata, long long n, double &daQuota,
+                          double &daVelocita)
+{
+    const auto dt = static_cast<float>(durata / static_cast<double>(n));
+    const auto dtEsatto = static_cast<double>(dt);
+    auto c = partenza<Caduta<float>>(imp);
+    const double dadv = 2.0 * static_cast<double>(c.attrito) / static_cast<double>(massa<float>);
+    double varianzaQuota = 0.0;
+    double smorzamento = 1.0;   // P_i
+    double tempoSmorzato = 0.0; // B_i
+    double pesi[3] = {};        // the sums of w_i, w_i*B_i and w_i*B_i^2
+    for (long long i = 1; i <= n; ++i) {
+        avanza(c, dt);
+        const double s = spaziaturaIntorno(c.y);
+        varianzaQuota += s * s / 12.0;
+        tempoSmorzato += smorzamento * dtEsatto;
+        smorzamento *= 1.0 + (dadv * static_cast<double>(c.vh) * dtEsatto);
+        const double sv = spaziaturaIntorno(c.v) / smorzamento;
+        const double w = sv * sv / 12.0;
+        pesi[0] += w;
+        pesi[1] += w * tempoSmorzato;
+        pesi[2] += w * tempoSmorzato * tempoSmorzato;
+    }
+    const double varianzaVelocita =
+        (tempoSmorzato * tempoSmorzato * pesi[0]) - (2.0 * tempoSmorzato * pesi[1]) + pesi[2];
+    daQuota = 1000.0 * std::sqrt(varianzaQuota);
+    daVelocita = 1000.0 * std::sqrt(varianzaVelocita);
+    return 1000.0 * std::sqrt(varianzaQuota + varianzaVelocita);
+}
+
+// The height after the steps that reach `durata`, under the one rule: the run is refused when the
+// scheme sends the body up for good, `dove` naming it and `citazione` quoting its step.
+static double quotaControllata(Aritmetica a, Impostazioni imp, double dt, long long passi,
+                               const char *citazione)
+{
+    const Esito e = corri(a, imp, dt, passi, passiMassimi);
+    char dove[64];
+    if (a == Aritmetica::Stocastico)
+        std::snprintf(dove, sizeof dove, "a questo passo, in stocastico con il seme %lu,",
+                      static_cast<unsigned long>(imp.seme));
+    else
+        std::snprintf(dove, sizeof dove, "a questo passo, in %s,", nome(a));
+    controllaCorsa(e, dove, citazione);
+    return e.scarto.quota;
+}
+
+// Two steps, printed with the fewest significant digits from 3 on that tell them apart.
+static void stampaDueDt(double piccolo, double grande)
+{
+    char a[32];
+    char b[32];
+    for (int cifre = 3;; ++cifre) {
+        std::snprintf(a, sizeof a, "%.*g", cifre, piccolo);
+        std::snprintf(b, sizeof b, "%.*g", cifre, grande);
+        if (piccolo == grande || std::strcmp(a, b) != 0 || cifre == 17)
+            break;
+    }
+    std::printf("dt da %s a %s s", a, b);
+}
+
+// The height at `durata` in float, and in float with height and velocity in double, less the
+// height in double; their root mean square, their mean and their largest magnitude, in mm. The
+// step-size error is the same in all three and cancels: what is left is rounding, that of drelvo's
+// constants to float included.
+void dispersione(Impostazioni imp, double durata, long long n1, long long n2)
+{
+    double somme[2][2] = {};
+    double massimi[2] = {};
+    long long doveMassimo[2] = {n1, n1};
+    for (long long n = n1; n <= n2; ++n) {
+        const double dt = durata / static_cast<double>(n);
+        char citazione[64];
+        std::snprintf(citazione, sizeof citazione, "DURATA/N = %g/%lld", durata, n);
+        const double d = quotaControllata(Aritmetica::Double, imp, dt, n, citazione);
+        const double differenze[2] = {
+            quotaControllata(Aritmetica::Float, imp, dt, n, citazione) - d,
+            quotaControllata(Aritmetica::Misto, imp, dt, n, citazione) - d};
+        for (int i = 0; i < 2; ++i) {
+            somme[i][0] += differenze[i];
+            somme[i][1] += differenze[i] * differenze[i];
+            if (std::fabs(differenze[i]) > massimi[i]) {
+                massimi[i] = std::fabs(differenze[i]);
+                doveMassimo[i] = n;
+            }
+        }
+    }
+    const double conti = static_cast<double>(n2 - n1 + 1);
+    std::printf("dt = %g/n, n da %lld a %lld (", durata, n1, n2);
+    stampaDueDt(durata / static_cast<double>(n2), durata / static_cast<double>(n1));
+    std::printf("), quota a t = %g s%s:\n", durata, senzaAttrito(imp));
+    const char *nomi[2] = {"float - double", "misto - double"};
+    for (int i = 0; i < 2; ++i)
+        std::printf("%s: rms %.4f mm, media %+.4f mm, massimo %.4f mm (n = %lld)\n", nomi[i],
+                    std::sqrt(somme[i][1] / conti), somme[i][0] / conti, massimi[i],
+                    doveMassimo[i]);
+    double daQuota = 0.0;
+    double daVelocita = 0.0;
+    const long long n = (n1 + n2) / 2;
+    const double atteso = passeggiata(imp, durata, n, daQuota, daVelocita);
+    std::printf("passeggiata casuale a n = %lld: rms atteso %.4f mm (quota %.4f, velocità %.4f)\n",
+                n, atteso, daQuota, daVelocita);
+}
+
+// Stochastic rounding leaves no bias but the random walk of its draws: the mean over the seeds of
+// stochastic less double near 0, their root mean square the walk's size.
+void casuale(Impostazioni imp, double dt, double durata, long long semi)
+{
+    const long long passi = passiFino(durata, dt);
+    char citazione[32];
+    std::snprintf(citazione, sizeof citazione, "%g", dt);
+    const double d = quotaControllata(Aritmetica::Double, imp, dt, passi, citazione);
+    const double f = quotaControllata(Aritmetica::Float, imp, dt, passi, citazione) - d;
+    double somma = 0.0;
+    double quadrati = 0.0;
+    double massimo = 0.0;
+    const std::uint32_t primo = imp.seme;
+    std::uint32_t doveMassimo = primo;
+    for (long long i = 0; i < semi; ++i) {
+        imp.seme = primo + static_cast<std::uint32_t>(i);
+        const double differenza =
+            quotaControllata(Aritmetica::Stocastico, imp, dt, passi, citazione) - d;
+        somma += differenza;
+        quadrati += differenza * differenza;
+        if (std::fabs(differenza) > massimo || i == 0) {
+            massimo = std::fabs(differenza);
+            doveMassimo = imp.seme;
+        }
+    }
+    std::printf("dt = %g, %lld passi fino a t = %g s%s, quota meno quella in double:\n", dt, passi,
+                static_cast<double>(passi) * dt, senzaAttrito(imp));
+    std::printf("float: %+.4f mm\n", f);
+    std::printf("stocastico, semi da %lu a %lu: media %+.4f mm, rms %.4f mm, massimo %.4f mm "
+                "(seme %lu)\n",
+                static_cast<unsigned long>(primo), static_cast<unsigned long>(imp.seme),
+                somma / static_cast<double>(semi), std::sqrt(quadrati / static_cast<double>(semi)),
+                massimo, static_cast<unsigned long>(doveMassimo));
+}

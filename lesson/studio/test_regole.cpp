@@ -1,0 +1,584 @@
+// studio's one rule: each refusal at each bound, told as the rule tells it, every word count of
+// every command, the last value accepted at each bound, and its usage.
+#include "run_program.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <ostream>
+#include <string>
+#include <sys/resource.h>
+#include <vector>
+
+namespace
+{
+
+// What studio says of its own use, on standard output when asked for it, on standard error after
+// a wrong or missing word.
+const std::string usage =
+    "uso: studio [--senza-attrito] [--seme N] COMANDO PAROLE...\n"
+    "     studio --help\n"
+    "COMANDO PAROLE:\n"
+    "  traiettoria ARITMETICA DT    la tabella di drelvo al passo DT\n"
+    "  confronto ARITMETICA DT      a ogni riga, lo scarto al t stampato e a n·DT\n"
+    "  scarto ARITMETICA DT DURATA  lo scarto dalla soluzione esatta a DURATA\n"
+    "  fermo ARITMETICA DT          per quanti passi la quota resta 10 m\n"
+    "  arrotondamenti DT            gli arrotondamenti sommati, in float\n"
+    "  convergenza DURATA           lo scarto a ogni passo, in float e in double\n"
+    "  rimedio DURATA               lo scarto della quota con i rimedi\n"
+    "  costante DURATA              C = scarto/DT², in double e compensato-double\n"
+    "  dispersione DURATA N1 N2     gli arrotondamenti sui passi DURATA/N\n"
+    "  casuale DT DURATA SEMI       stocastico e float meno double, su SEMI semi\n"
+    "  tempo                        la colonna del tempo di drelvo\n"
+    "  somma float|double [FINO]    la somma di tallix, fino a FINO o all'arresto\n"
+    "  indietro float|double FINO   la stessa somma, da FINO a 2\n"
+    "  kahan float|double FINO      la stessa somma, compensata\n"
+    "  deriva N1 N2                 la somma in float meno l'esatta, da N1 a N2\n"
+    "ARITMETICA, per la caduta (le somme solo float o double):\n"
+    "  float              tutto in float, come drelvo\n"
+    "  double             tutto in double\n"
+    "  misto              float, con quota e velocità sommate in double\n"
+    "  misto-quota        float, con la sola quota sommata in double\n"
+    "  misto-velocita     float, con la sola velocità sommata in double\n"
+    "  compensato         float, con quota e velocità in somme compensate\n"
+    "  compensato-double  double, con quota e velocità in somme compensate\n"
+    "  costanti-float     double, con le costanti di drelvo in float\n"
+    "  stocastico         float, con quota e velocità arrotondate a caso (--seme)\n"
+    "Opzioni, per i comandi della caduta (da traiettoria a casuale):\n"
+    "  --senza-attrito    senza attrito (k = 0), nello schema e nella soluzione\n"
+    "                     esatta\n"
+    "  --seme N           il seme dell'arrotondamento stocastico (1 se manca),\n"
+    "                     da 0 a 4294967295\n"
+    "La regola: DT e DURATA in secondi (anche esadecimali, come 0x1p-20), gli\n"
+    "  interi in decimale; DT da 1e-07 s a 10 s, DURATA al massimo 10 s; al più\n"
+    "  100000000 passi in tutte le corse di un comando e 2000000 righe in una\n"
+    "  tabella; rifiutato il passo al quale lo schema manda il corpo verso l'alto\n"
+    "  per sempre.\n";
+
+TEST(Studio, PrintsItsUsageWhenAsked)
+{
+    const RunResult r = runProgram(STUDIO_PATH, {"--help"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, usage);
+}
+
+// A wrong or missing word: the reason, then the usage. A word refused for its value: the reason
+// alone.
+std::string word(const std::string &reason)
+{
+    return "studio: " + reason + "\n" + usage;
+}
+std::string value(const std::string &reason)
+{
+    return "studio: " + reason + "\n";
+}
+
+// The lab program refuses what it cannot run: a word it does not know, one too many or too few,
+// a number that is not one or lies past a bound, a step at which the scheme sends the body up for
+// good. It says why on standard error, prints nothing on standard output, and exits 1, at once.
+struct Refused {
+    const char *name;
+    std::vector<std::string> args;
+    std::string err;
+    friend void PrintTo(const Refused &r, std::ostream *os)
+    {
+        *os << r.name;
+    }
+};
+
+void expectRefused(const std::vector<std::string> &args, const std::string &err)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const RunResult r = runProgram(STUDIO_PATH, args);
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, err);
+    EXPECT_LT(elapsed, std::chrono::seconds(1));
+}
+
+class StudioRefuses : public testing::TestWithParam<Refused>
+{
+};
+
+TEST_P(StudioRefuses, WithItsReasonAndNothingOnStandardOutput)
+{
+    expectRefused(GetParam().args, GetParam().err);
+}
+
+// The first value refused past each bound; StudioAccepts holds the last one accepted.
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, StudioRefuses,
+    testing::Values(
+        // Words it does not know: the reason, then the usage.
+        Refused{"NoCommand", {}, word("manca il comando")},
+        Refused{"UnknownCommand", {"volo", "float", "0.01"}, word("comando sconosciuto: volo")},
+        // The command is read first: an arithmetic in its place is no command.
+        Refused{"ArithmeticFirst",
+                {"float", "traiettoria", "0.01"},
+                word("comando sconosciuto: float")},
+        Refused{"UnknownArithmetic",
+                {"traiettoria", "quad", "0.01"},
+                word("aritmetica sconosciuta: quad")},
+        Refused{"NoCompensatedSum",
+                {"indietro", "compensato", "10"},
+                word("aritmetica sconosciuta per le somme, in float o in double: compensato")},
+        Refused{"NoMixedSum",
+                {"somma", "misto", "10"},
+                word("aritmetica sconosciuta per le somme, in float o in double: misto")},
+        Refused{"UnknownOption",
+                {"--veloce", "traiettoria", "float", "0.01"},
+                word("opzione sconosciuta: --veloce")},
+        Refused{"UnknownShortOption",
+                {"-x", "traiettoria", "float", "0.01"},
+                word("opzione sconosciuta: -x")},
+        Refused{"SeedWithoutValue", {"--seme"}, word("l'opzione --seme vuole un valore")},
+        Refused{"OptionsOfTheFallForASum",
+                {"--senza-attrito", "somma", "float"},
+                word("le opzioni valgono solo per i comandi della caduta: somma")},
+        Refused{"SeedForTheTimeColumn",
+                {"--seme", "3", "tempo"},
+                word("le opzioni valgono solo per i comandi della caduta: tempo")},
+        // Options come before the command: after it, a word is the command's.
+        Refused{"OptionAfterTheCommand",
+                {"traiettoria", "--senza-attrito", "0.01"},
+                word("aritmetica sconosciuta: --senza-attrito")},
+        Refused{"StepNotANumber",
+                {"traiettoria", "float", "abc"},
+                word("DT deve essere un numero: abc")},
+        Refused{"StepWithTrailingLetters",
+                {"traiettoria", "float", "0.01s"},
+                word("DT deve essere un numero: 0.01s")},
+        Refused{"StepEmpty", {"scarto", "float", "", "1"}, word("DT deve essere un numero: ")},
+        Refused{"StepNaN", {"fermo", "double", "nan"}, word("DT deve essere un numero: nan")},
+        Refused{"DurationNotANumber",
+                {"convergenza", "abc"},
+                word("DURATA deve essere un numero: abc")},
+        Refused{"SpreadDurationNotANumber",
+                {"dispersione", "x", "1", "2"},
+                word("DURATA deve essere un numero: x")},
+        Refused{"EndNotAnInteger",
+                {"indietro", "float", "1e3"},
+                word("FINO deve essere un intero decimale: 1e3")},
+        Refused{"EndWithTrailingLetters",
+                {"kahan", "float", "100k"},
+                word("FINO deve essere un intero decimale: 100k")},
+        // Whole numbers are decimal: 0x10 is no number of terms.
+        Refused{"EndInHexadecimal",
+                {"somma", "float", "0x10"},
+                word("FINO deve essere un intero decimale: 0x10")},
+        Refused{"N1NotANumber",
+                {"deriva", "abc", "10"},
+                word("N1 deve essere un intero decimale: abc")},
+        Refused{"SeedNotANumber",
+                {"--seme", "x", "scarto", "stocastico", "0.01", "1.92"},
+                word("--seme deve essere un intero decimale: x")},
+        Refused{"SeedsNotANumber",
+                {"casuale", "0.01", "1.92", "x"},
+                word("SEMI deve essere un intero decimale: x")},
+        // Values refused for what they are: the reason alone.
+        Refused{
+            "StepZero", {"traiettoria", "float", "0"}, value("DT deve essere maggiore di 0: 0")},
+        Refused{"StepNegativeZero",
+                {"confronto", "float", "-0"},
+                value("DT deve essere maggiore di 0: -0")},
+        Refused{"StepNegative",
+                {"scarto", "float", "-0.01", "1.92"},
+                value("DT deve essere maggiore di 0: -0.01")},
+        Refused{"StepMinusInfinity",
+                {"fermo", "float", "-inf"},
+                value("DT deve essere maggiore di 0: -inf")},
+        Refused{"StepBelowTheDoubles",
+                {"traiettoria", "double", "1e-400"},
+                value("DT è sotto il più piccolo double, 4.94066e-324: 1e-400")},
+        Refused{"StepBeyondTheDoubles",
+                {"scarto", "double", "1e400", "1"},
+                value("DT è oltre il più grande double, 1.79769e+308: 1e400")},
+        Refused{"StepInfinite",
+                {"traiettoria", "double", "inf"},
+                value("DT è oltre il più grande double, 1.79769e+308: inf")},
+        // 0 in float, a double below the least step: told as the least step.
+        Refused{"StepZeroInFloat",
+                {"scarto", "double", "7.006492321624085e-46", "1e-45"},
+                value("DT deve essere almeno 1e-07 s, perché 10 s di caduta stiano in 100000000 "
+                      "passi: 7.006492321624085e-46")},
+        Refused{"StepSubnormal",
+                {"fermo", "double", "1e-320"},
+                value("DT deve essere almeno 1e-07 s, perché 10 s di caduta stiano in 100000000 "
+                      "passi: 1e-320")},
+        // The double below 1e-7, the least step.
+        Refused{"StepBelowTheLeast",
+                {"arrotondamenti", "9.9999999999999984e-8"},
+                value("DT deve essere almeno 1e-07 s, perché 10 s di caduta stiano in 100000000 "
+                      "passi: 9.9999999999999984e-8")},
+        Refused{"StepBelowTheLeastInDouble",
+                {"scarto", "double", "9.9999999999999984e-8", "1"},
+                value("DT deve essere almeno 1e-07 s, perché 10 s di caduta stiano in 100000000 "
+                      "passi: 9.9999999999999984e-8")},
+        Refused{"StepAboveTheLargest",
+                {"traiettoria", "float", "10.000000000000002"},
+                value("DT deve essere al massimo 10 s: 10.000000000000002")},
+        // The float after the last step whose table has 2,000,000 rows.
+        Refused{"TableTooLong",
+                {"traiettoria", "float", "9.621328e-07"},
+                value("a questo passo la tabella avrebbe più di 2000000 righe: 9.621328e-07")},
+        Refused{"ComparisonTooLong",
+                {"confronto", "float", "9.621328e-07"},
+                value("a questo passo la tabella avrebbe più di 2000000 righe: 9.621328e-07")},
+        Refused{
+            "TableTooLongInDouble",
+            {"traiettoria", "double", "9.601920862774954e-07"},
+            value("a questo passo la tabella avrebbe più di 2000000 righe: 9.601920862774954e-07")},
+        // Above about 1.19 s the scheme sends the body up, and it never lands.
+        Refused{"StepThatSendsTheBodyUp",
+                {"traiettoria", "float", "1.5"},
+                value("a questo passo lo schema manda il corpo verso l'alto (al passo 1 la quota "
+                      "sale da 10 m a 11.1301 m, velocità 1.50675 m/s) e non arriva a terra: 1.5")},
+        Refused{
+            "FirstStepThatSendsTheBodyUp",
+            {"traiettoria", "float", "1.18669"},
+            value(
+                "a questo passo lo schema manda il corpo verso l'alto (al passo 4 la quota sale da "
+                "1.7643e-05 m a 31.226 m, velocità 45.6807 m/s) e non arriva a terra: 1.18669")},
+        Refused{"StepOfTwoSeconds",
+                {"traiettoria", "float", "2"},
+                value("a questo passo lo schema manda il corpo verso l'alto (al passo 1 la quota "
+                      "sale da 10 m a 28.816 m, velocità 18.816 m/s) e non arriva a terra: 2")},
+        Refused{
+            "StepThatSendsTheBodyUpLater",
+            {"traiettoria", "misto", "1.2"},
+            value("a questo passo lo schema manda il corpo verso l'alto (al passo 3 la quota sale "
+                  "da 0.595747 m a 1.73207 m, velocità 10.6433 m/s) e non arriva a terra: 1.2")},
+        Refused{"StepThatSendsTheBodyUpInDouble",
+                {"traiettoria", "double", "2"},
+                value("a questo passo lo schema manda il corpo verso l'alto (al passo 1 la quota "
+                      "sale da 10 m a 28.816 m, velocità 18.816 m/s) e non arriva a terra: 2")},
+        Refused{"MixedStepOfTwoSeconds",
+                {"traiettoria", "misto", "2"},
+                value("a questo passo lo schema manda il corpo verso l'alto (al passo 1 la quota "
+                      "sale da 10 m a 28.816 m, velocità 18.816 m/s) e non arriva a terra: 2")},
+        Refused{"ComparisonAtAStepThatSendsTheBodyUp",
+                {"confronto", "float", "1.5"},
+                value("a questo passo lo schema manda il corpo verso l'alto (al passo 1 la quota "
+                      "sale da 10 m a 11.1301 m, velocità 1.50675 m/s) e non arriva a terra: 1.5")},
+        Refused{"StallAtAStepThatSendsTheBodyUp",
+                {"fermo", "float", "1.5"},
+                value("a questo passo lo schema manda il corpo verso l'alto (al passo 1 la quota "
+                      "sale da 10 m a 11.1301 m, velocità 1.50675 m/s) e non arriva a terra: 1.5")},
+        Refused{"RoundingsAtAStepThatSendsTheBodyUp",
+                {"arrotondamenti", "1.5"},
+                value("a questo passo lo schema manda il corpo verso l'alto (al passo 1 la quota "
+                      "sale da 10 m a 11.1301 m, velocità 1.50675 m/s) e non arriva a terra: 1.5")},
+        Refused{"DeviationAtAStepThatSendsTheBodyUp",
+                {"scarto", "float", "1.5", "1.92"},
+                value("a questo passo lo schema manda il corpo verso l'alto (al passo 1 la quota "
+                      "sale da 10 m a 11.1301 m, velocità 1.50675 m/s) e non arriva a terra: 1.5")},
+        Refused{"DeviationOfTenSecondsAtTwo",
+                {"scarto", "float", "2", "10"},
+                value("a questo passo lo schema manda il corpo verso l'alto (al passo 1 la quota "
+                      "sale da 10 m a 28.816 m, velocità 18.816 m/s) e non arriva a terra: 2")},
+        Refused{"StochasticAtAStepThatSendsTheBodyUp",
+                {"--seme", "4", "scarto", "stocastico", "1.5", "1.92"},
+                value("a questo passo lo schema manda il corpo verso l'alto (al passo 1 la quota "
+                      "sale da 10 m a 11.1301 m, velocità 1.50675 m/s) e non arriva a terra: 1.5")},
+        Refused{"SpreadOverStepsThatSendTheBodyUp",
+                {"dispersione", "10", "1", "5"},
+                value("a questo passo, in double, lo schema manda il corpo verso l'alto (al passo "
+                      "1 la quota sale da 10 m a 23530 m, velocità 4704 m/s) e non arriva a terra: "
+                      "DURATA/N = 10/1")},
+        Refused{
+            "SeedsAtAStepThatSendsTheBodyUp",
+            {"casuale", "1.5", "1.92", "2"},
+            value(
+                "a questo passo, in double, lo schema manda il corpo verso l'alto (al passo 1 la "
+                "quota sale da 10 m a 11.1301 m, velocità 1.50675 m/s) e non arriva a terra: 1.5")},
+        // Past the ground, a run to DURATA at a large step sends the body back up.
+        Refused{"DeviationSentUpAfterTheLanding",
+                {"scarto", "float", "1", "10"},
+                value("a questo passo lo schema, dopo l'arrivo a terra al passo 3, rimanda il "
+                      "corpo verso l'alto (al passo 4 la quota sale da -4.42893 m a 4.02418 m, "
+                      "velocità 28.6541 m/s) e non ridiscende più: 1")},
+        // Up at the first step, down at the fourth, and up for good at the fifth: the rise quoted
+        // is the one after the landing.
+        Refused{"DeviationSentUpAgainAfterTheLanding",
+                {"scarto", "float", "1.58", "10"},
+                value("a questo passo lo schema, dopo l'arrivo a terra al passo 4, rimanda il corpo "
+                      "verso l'alto (al passo 5 la quota sale da -7.63378 m a 69.2362 m, velocità "
+                      "112.647 m/s) e non ridiscende più: 1.58")},
+        Refused{"FirstDeviationSentUpAfterTheLanding",
+                {"scarto", "float", "0.66093844", "10"},
+                value("a questo passo lo schema, dopo l'arrivo a terra al passo 4, rimanda il "
+                      "corpo verso l'alto (al passo 5 la quota sale da -1.15965 m a 0.499865 m, "
+                      "velocità 2.99812 m/s) e non ridiscende più: 0.66093844")},
+        Refused{"SpreadSentUpAfterTheLanding",
+                {"dispersione", "10", "9", "13"},
+                value("a questo passo, in double, lo schema, dopo l'arrivo a terra al passo 3, "
+                      "rimanda il corpo verso l'alto (al passo 8 la quota sale da -31.2704 m a "
+                      "-23.9293 m, velocità 22.7414 m/s) e non ridiscende più: DURATA/N = 10/9")},
+        Refused{"DurationZero",
+                {"scarto", "double", "0.01", "0"},
+                value("DURATA deve essere maggiore di 0: 0")},
+        Refused{"DurationBelowTheDoubles",
+                {"scarto", "double", "0.01", "1e-400"},
+                value("DURATA è sotto il più piccolo double, 4.94066e-324: 1e-400")},
+        Refused{"DurationBeyondTheDoubles",
+                {"rimedio", "1e400"},
+                value("DURATA è oltre il più grande double, 1.79769e+308: 1e400")},
+        Refused{"DurationTooLong",
+                {"scarto", "double", "0.01", "10.000000000000002"},
+                value("DURATA deve essere al massimo 10 s: 10.000000000000002")},
+        Refused{"DurationOfATenthOfTheStep",
+                {"scarto", "float", "0.01", "0.001"},
+                value("DURATA deve essere almeno DT: 0.001")},
+        Refused{"DurationShorterThanTheStep",
+                {"scarto", "float", "0.01", "0.009999999999999998"},
+                value("DURATA deve essere almeno DT: 0.009999999999999998")},
+        Refused{"SeedsDurationShorterThanTheStep",
+                {"casuale", "0.01", "0.009999999999999998", "1"},
+                value("DURATA deve essere almeno DT: 0.009999999999999998")},
+        Refused{"StudyOfAMillisecond",
+                {"convergenza", "1e-3"},
+                value("DURATA deve essere almeno 0.02 s, il passo più grande dello studio di "
+                      "convergenza: 1e-3")},
+        Refused{"StudyShorterThanItsLargestStep",
+                {"costante", "0.019999999999999997"},
+                value("DURATA deve essere almeno 0.02 s, il passo più grande dello studio di "
+                      "convergenza: 0.019999999999999997")},
+        Refused{"StudyTooLong",
+                {"rimedio", "10.000000000000002"},
+                value("DURATA deve essere al massimo 10 s: 10.000000000000002")},
+        Refused{"SpreadDurationZero",
+                {"dispersione", "0", "1", "2"},
+                value("DURATA deve essere maggiore di 0: 0")},
+        Refused{"SpreadDurationTooLong",
+                {"dispersione", "10.000000000000002", "1", "1"},
+                value("DURATA deve essere al massimo 10 s: 10.000000000000002")},
+        // DURATA/N2 is 0 in float: the least step refuses it.
+        Refused{"SpreadStepZeroInFloat",
+                {"dispersione", "1e-46", "1", "1"},
+                value("DURATA/N2 deve essere almeno 1e-07 s, perché 10 s di caduta stiano in "
+                      "100000000 passi: 1e-46/1")},
+        Refused{"SpreadStepBelowTheLeast",
+                {"dispersione", "1", "10000001", "10000001"},
+                value("DURATA/N2 deve essere almeno 1e-07 s, perché 10 s di caduta stiano in "
+                      "100000000 passi: 1/10000001")},
+        Refused{"SpreadN1Zero",
+                {"dispersione", "1.92", "0", "2"},
+                value("N1 deve essere un intero da 1 a 100000000: 0")},
+        Refused{"SpreadN1TooLarge",
+                {"dispersione", "1.92", "100000001", "100000001"},
+                value("N1 deve essere un intero da 1 a 100000000: 100000001")},
+        Refused{"SpreadN2BelowN1",
+                {"dispersione", "1.92", "1800", "1799"},
+                value("N2 deve essere un intero da 1800 a 100000000: 1799")},
+        Refused{"SpreadN2TooLarge",
+                {"dispersione", "1.92", "1", "100000001"},
+                value("N2 deve essere un intero da 1 a 100000000: 100000001")},
+        // 5774 · 5774 = 33339076, the first square past 33333333.
+        Refused{"SpreadTooLong",
+                {"dispersione", "1.92", "1", "5774"},
+                value("troppi passi: (N2 - N1 + 1)·N2 deve essere al massimo 33333333: (5774 - 1 + "
+                      "1)·5774")},
+        Refused{"SpreadJustTooLong",
+                {"dispersione", "1.92", "11111108", "11111111"},
+                value("troppi passi: (N2 - N1 + 1)·N2 deve essere al massimo 33333333: (11111111 - "
+                      "11111108 + 1)·11111111")},
+        Refused{"SeedsZero",
+                {"casuale", "0.01", "1.92", "0"},
+                value("SEMI deve essere un intero da 1 a 100000000: 0")},
+        Refused{"SeedsTooMany",
+                {"casuale", "0.01", "1.92", "100000001"},
+                value("SEMI deve essere un intero da 1 a 100000000: 100000001")},
+        // (1 + 2) · 33333334 = 100000002, the first past 10^8.
+        Refused{"SeedsTooLong",
+                {"casuale", "1e-7", "3.3333334", "1"},
+                value("troppi passi: (SEMI + 2)·DURATA/DT deve essere al massimo 100000000: (1 + "
+                      "2)·33333334")},
+        Refused{"SeedsPastTheLastSeed",
+                {"--seme", "4294967295", "casuale", "0.01", "1.92", "2"},
+                value("l'ultimo seme, SEME + SEMI - 1, deve essere al massimo 4294967295: "
+                      "4294967295 + 2 - 1")},
+        Refused{"SeedNegative",
+                {"--seme", "-1", "scarto", "stocastico", "0.01", "1.92"},
+                value("--seme deve essere un intero da 0 a 4294967295: -1")},
+        Refused{"SeedTooLarge",
+                {"--seme", "4294967296", "scarto", "stocastico", "0.01", "1.92"},
+                value("--seme deve essere un intero da 0 a 4294967295: 4294967296")},
+        Refused{"SumBelowTwo",
+                {"kahan", "float", "1"},
+                value("FINO deve essere un intero da 2 a 100000000: 1")},
+        Refused{"SumTooLong",
+                {"somma", "float", "100000001"},
+                value("FINO deve essere un intero da 2 a 100000000: 100000001")},
+        Refused{"SumFarTooLong",
+                {"indietro", "double", "9223372036854775808"},
+                value("FINO deve essere un intero da 2 a 100000000: 9223372036854775808")},
+        Refused{"DriftN1BelowTwo",
+                {"deriva", "1", "10"},
+                value("N1 deve essere un intero da 2 a 2000000: 1")},
+        Refused{"DriftN1TooLarge",
+                {"deriva", "2000001", "2000001"},
+                value("N1 deve essere un intero da 2 a 2000000: 2000001")},
+        Refused{"DriftInTheWrongOrder",
+                {"deriva", "7000", "6999"},
+                value("N2 deve essere un intero da 7000 a 2000000: 6999")},
+        Refused{"DriftN2TooLarge",
+                {"deriva", "2", "2000001"},
+                value("N2 deve essere un intero da 2 a 2000000: 2000001")}),
+    testing::PrintToStringParamName());
+
+// Every command with one word too few and one too many: the fewest and the most words it takes,
+// and what it says when some are missing. tempo takes none, and none can be missing.
+struct WordCount {
+    const char *name;
+    std::vector<std::string> fewest;
+    std::vector<std::string> most;
+    std::string missing; // "" for a command of no words
+    friend void PrintTo(const WordCount &w, std::ostream *os)
+    {
+        *os << w.name;
+    }
+};
+
+class StudioCountsWords : public testing::TestWithParam<WordCount>
+{
+};
+
+TEST_P(StudioCountsWords, OneTooFewAndOneTooMany)
+{
+    const WordCount &w = GetParam();
+    if (!w.missing.empty()) {
+        std::vector<std::string> fewer = w.fewest;
+        fewer.pop_back();
+        expectRefused(fewer, word(w.missing));
+    }
+    std::vector<std::string> more = w.most;
+    more.emplace_back("x");
+    expectRefused(more, word("parola in più: x"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, StudioCountsWords,
+                         testing::Values(WordCount{"Trajectory",
+                                                   {"traiettoria", "float", "0.01"},
+                                                   {"traiettoria", "float", "0.01"},
+                                                   "il comando traiettoria vuole ARITMETICA DT"},
+                                         WordCount{"Comparison",
+                                                   {"confronto", "float", "0.01"},
+                                                   {"confronto", "float", "0.01"},
+                                                   "il comando confronto vuole ARITMETICA DT"},
+                                         WordCount{"Deviation",
+                                                   {"scarto", "float", "0.01", "1.92"},
+                                                   {"scarto", "float", "0.01", "1.92"},
+                                                   "il comando scarto vuole ARITMETICA DT DURATA"},
+                                         WordCount{"Stall",
+                                                   {"fermo", "float", "1e-5"},
+                                                   {"fermo", "float", "1e-5"},
+                                                   "il comando fermo vuole ARITMETICA DT"},
+                                         WordCount{"Roundings",
+                                                   {"arrotondamenti", "0.05"},
+                                                   {"arrotondamenti", "0.05"},
+                                                   "il comando arrotondamenti vuole DT"},
+                                         WordCount{"Convergence",
+                                                   {"convergenza", "0.02"},
+                                                   {"convergenza", "0.02"},
+                                                   "il comando convergenza vuole DURATA"},
+                                         WordCount{"Remedy",
+                                                   {"rimedio", "0.02"},
+                                                   {"rimedio", "0.02"},
+                                                   "il comando rimedio vuole DURATA"},
+                                         WordCount{"Constant",
+                                                   {"costante", "0.02"},
+                                                   {"costante", "0.02"},
+                                                   "il comando costante vuole DURATA"},
+                                         WordCount{"Spread",
+                                                   {"dispersione", "1.92", "7", "7"},
+                                                   {"dispersione", "1.92", "7", "7"},
+                                                   "il comando dispersione vuole DURATA N1 N2"},
+                                         WordCount{"Seeds",
+                                                   {"casuale", "0.01", "0.01", "1"},
+                                                   {"casuale", "0.01", "0.01", "1"},
+                                                   "il comando casuale vuole DT DURATA SEMI"},
+                                         WordCount{"Time", {"tempo"}, {"tempo"}, ""},
+                                         WordCount{"Sum",
+                                                   {"somma", "float"},
+                                                   {"somma", "float", "10"},
+                                                   "il comando somma vuole float|double [FINO]"},
+                                         WordCount{"Backwards",
+                                                   {"indietro", "float", "10"},
+                                                   {"indietro", "float", "10"},
+                                                   "il comando indietro vuole float|double FINO"},
+                                         WordCount{"Compensated",
+                                                   {"kahan", "float", "10"},
+                                                   {"kahan", "float", "10"},
+                                                   "il comando kahan vuole float|double FINO"},
+                                         WordCount{"Drift",
+                                                   {"deriva", "5792", "5795"},
+                                                   {"deriva", "5792", "5795"},
+                                                   "il comando deriva vuole N1 N2"}),
+                         testing::PrintToStringParamName());
+
+// The last value accepted at each bound: the run prints no refusal and ends. The longest take a
+// second or two in a release build, some five in a debug or sanitized one; a run that would go on
+// for ever meets the limit of processor time, whose SIGXCPU fails the row.
+struct Accepted {
+    const char *name;
+    std::vector<std::string> args;
+    friend void PrintTo(const Accepted &a, std::ostream *os)
+    {
+        *os << a.name;
+    }
+};
+
+class StudioAccepts : public testing::TestWithParam<Accepted>
+{
+};
+
+TEST_P(StudioAccepts, AtTheBoundAndEnds)
+{
+    RunOptions options;
+    options.stdoutFile = "/dev/null";
+    options.limits = {{RLIMIT_CPU, 60}};
+    const RunResult r = runProgram(STUDIO_PATH, GetParam().args, options);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bounds, StudioAccepts,
+    testing::Values(Accepted{"LeastStep", {"scarto", "double", "1e-7", "1e-7"}},
+                    Accepted{"LeastStepInFloat", {"fermo", "float", "1e-7"}},
+                    Accepted{"RoundingsAtTheLeastStep", {"arrotondamenti", "1e-7"}},
+                    // 10 s at 1e-7 s: 10^8 steps, the most.
+                    Accepted{"MostSteps", {"scarto", "double", "1e-7", "10"}},
+                    // Without drag no step sends the body up.
+                    Accepted{"LargestStep", {"--senza-attrito", "scarto", "float", "10", "10"}},
+                    Accepted{"LongestTable", {"traiettoria", "float", "9.62133e-07"}},
+                    Accepted{"LongestComparison", {"confronto", "float", "9.62133e-07"}},
+                    Accepted{"LongestTableInDouble",
+                             {"traiettoria", "double", "9.601920862774956e-07"}},
+                    Accepted{"LastStepThatLands", {"traiettoria", "float", "1.1866899"}},
+                    Accepted{"LastStepThatStaysDown", {"scarto", "float", "0.6609384", "10"}},
+                    Accepted{"DurationOfOneStep", {"scarto", "float", "0.01", "0.01"}},
+                    Accepted{"LongestDuration", {"scarto", "double", "0.01", "10"}},
+                    Accepted{"LongestSpreadDuration", {"dispersione", "10", "100", "100"}},
+                    Accepted{"StudyAtItsLargestStep", {"convergenza", "0.02"}},
+                    Accepted{"LongestStudy", {"rimedio", "10"}},
+                    Accepted{"LongestConstant", {"costante", "10"}},
+                    Accepted{"SpreadFromOne", {"dispersione", "1", "1", "1"}},
+                    Accepted{"SpreadAtTheLeastStep", {"dispersione", "1", "10000000", "10000000"}},
+                    // (11111111 - 11111109 + 1) · 11111111 = 33333333, the most.
+                    Accepted{"LongestSpread", {"dispersione", "1.92", "11111109", "11111111"}},
+                    Accepted{"OneSeed", {"casuale", "0.01", "0.01", "1"}},
+                    // (1 + 2) · 33333333 = 99999999.
+                    Accepted{"LongestSeeds", {"casuale", "1e-7", "3.3333333", "1"}},
+                    Accepted{"LastSeed", {"--seme", "4294967295", "casuale", "0.01", "1.92", "1"}},
+                    Accepted{"LeastSeed", {"--seme", "0", "scarto", "stocastico", "0.01", "1.92"}},
+                    Accepted{"SumOfOneTerm", {"kahan", "float", "2"}},
+                    Accepted{"LongestSum", {"kahan", "double", "100000000"}},
+                    Accepted{"DriftFromTwo", {"deriva", "2", "2"}},
+                    Accepted{"LongestDrift", {"deriva", "2", "2000000"}},
+                    Accepted{"LastDrift", {"deriva", "2000000", "2000000"}}),
+    testing::PrintToStringParamName());
+
+} // namespace
