@@ -149,47 +149,54 @@ static int chiudiStdout()
     return EXIT_FAILURE;
 }
 
+// Whether a command of the fall draws on the seed of stochastic rounding: never, only when its
+// arithmetic, its first word, is stocastico, or always.
+enum class Seme : std::uint8_t { No, ConStocastico, Si };
+
 // A command: its word, the words it takes as the usage shows them, how many (from `minime` to
-// `massime`), whether it is one of the fall's, which take the options, what it does, and what
-// runs it.
+// `massime`), whether it is one of the fall's, which take the options, and whether it draws on the
+// seed, what it does, and what runs it.
 struct Comando {
     const char *parola;
     const char *parole;
     int minime;
     int massime;
     bool caduta;
+    Seme seme;
     const char *descrizione;
     void (*esegui)(const char *const *w, Impostazioni imp);
 };
 
 static const Comando comandi[] = {
-    {"traiettoria", "ARITMETICA DT", 2, 2, true, "la tabella di drelvo al passo DT",
-     comandoTraiettoria},
-    {"confronto", "ARITMETICA DT", 2, 2, true, "a ogni riga, lo scarto al t stampato e a n·DT",
-     comandoConfronto},
-    {"scarto", "ARITMETICA DT DURATA", 3, 3, true, "lo scarto dalla soluzione esatta a DURATA",
-     comandoScarto},
-    {"fermo", "ARITMETICA DT", 2, 2, true, "per quanti passi la quota resta 10 m", comandoFermo},
-    {"arrotondamenti", "DT", 1, 1, true, "gli arrotondamenti sommati, in float",
+    {"traiettoria", "ARITMETICA DT", 2, 2, true, Seme::ConStocastico,
+     "la tabella di drelvo al passo DT", comandoTraiettoria},
+    {"confronto", "ARITMETICA DT", 2, 2, true, Seme::ConStocastico,
+     "a ogni riga, lo scarto al t stampato e a n·DT", comandoConfronto},
+    {"scarto", "ARITMETICA DT DURATA", 3, 3, true, Seme::ConStocastico,
+     "lo scarto dalla soluzione esatta a DURATA", comandoScarto},
+    {"fermo", "ARITMETICA DT", 2, 2, true, Seme::ConStocastico,
+     "per quanti passi la quota resta 10 m", comandoFermo},
+    {"arrotondamenti", "DT", 1, 1, true, Seme::No, "gli arrotondamenti sommati, in float",
      comandoArrotondamenti},
-    {"convergenza", "DURATA", 1, 1, true, "lo scarto a ogni passo, in float e in double",
+    {"convergenza", "DURATA", 1, 1, true, Seme::No, "lo scarto a ogni passo, in float e in double",
      comandoConvergenza<convergenza>},
-    {"rimedio", "DURATA", 1, 1, true, "lo scarto della quota con i rimedi",
+    {"rimedio", "DURATA", 1, 1, true, Seme::No, "lo scarto della quota con i rimedi",
      comandoConvergenza<rimedio>},
-    {"costante", "DURATA", 1, 1, true, "C = scarto/DT², in double e compensato-double",
+    {"costante", "DURATA", 1, 1, true, Seme::No, "C = scarto/DT², in double e compensato-double",
      comandoConvergenza<costante>},
-    {"dispersione", "DURATA N1 N2", 3, 3, true, "gli arrotondamenti sui passi DURATA/N",
+    {"dispersione", "DURATA N1 N2", 3, 3, true, Seme::No, "gli arrotondamenti sui passi DURATA/N",
      comandoDispersione},
-    {"casuale", "DT DURATA SEMI", 3, 3, true, "stocastico e float meno double, su SEMI semi",
-     comandoCasuale},
-    {"tempo", "", 0, 0, false, "la colonna del tempo di drelvo", comandoTempo},
-    {"somma", "float|double [FINO]", 1, 2, false, "la somma di tallix, fino a FINO o all'arresto",
-     comandoSomma<sommaAvanti>},
-    {"indietro", "float|double FINO", 2, 2, false, "la stessa somma, da FINO a 2",
+    {"casuale", "DT DURATA SEMI", 3, 3, true, Seme::Si,
+     "stocastico e float meno double, su SEMI semi", comandoCasuale},
+    {"tempo", "", 0, 0, false, Seme::No, "la colonna del tempo di drelvo", comandoTempo},
+    {"somma", "float|double [FINO]", 1, 2, false, Seme::No,
+     "la somma di tallix, fino a FINO o all'arresto", comandoSomma<sommaAvanti>},
+    {"indietro", "float|double FINO", 2, 2, false, Seme::No, "la stessa somma, da FINO a 2",
      comandoSomma<sommaIndietro>},
-    {"kahan", "float|double FINO", 2, 2, false, "la stessa somma, compensata",
+    {"kahan", "float|double FINO", 2, 2, false, Seme::No, "la stessa somma, compensata",
      comandoSomma<sommaCompensata>},
-    {"deriva", "N1 N2", 2, 2, false, "la somma in float meno l'esatta, da N1 a N2", comandoDeriva},
+    {"deriva", "N1 N2", 2, 2, false, Seme::No, "la somma in float meno l'esatta, da N1 a N2",
+     comandoDeriva},
 };
 
 void uso(std::FILE *uscita)
@@ -213,7 +220,8 @@ void uso(std::FILE *uscita)
                  "  --senza-attrito    senza attrito (k = 0), nello schema e nella soluzione\n"
                  "                     esatta\n"
                  "  --seme N           il seme dell'arrotondamento stocastico (%lu se manca),\n"
-                 "                     da 0 a %lu\n"
+                 "                     da 0 a %lu: solo per l'aritmetica stocastico, e per\n"
+                 "                     casuale il primo dei SEMI semi\n"
                  "La regola: DT e DURATA in secondi (anche esadecimali, come 0x1p-20), gli\n"
                  "  interi in decimale; DT da %g s a %g s, DURATA al massimo %g s; al più\n"
                  "  %lld passi in tutte le corse di un comando e %lld righe in una\n"
@@ -244,14 +252,16 @@ int main(int argc, char *argv[])
                                      {nullptr, 0, nullptr, 0}};
     Impostazioni imp;
     bool conOpzioni = false;
+    bool conSeme = false;
     opterr = 0;
     for (int o = 0; (o = getopt_long(argc, argv, "+:", opzioni, nullptr)) != -1;) {
         conOpzioni = true;
         if (o == 'a')
             imp.conAttrito = false;
-        else if (o == 's')
+        else if (o == 's') {
             imp.seme = static_cast<std::uint32_t>(leggiIntero(optarg, "--seme", 0, UINT32_MAX));
-        else if (o == 'h') {
+            conSeme = true;
+        } else if (o == 'h') {
             uso(stdout);
             return chiudiStdout();
         } else if (o == ':')
@@ -277,6 +287,20 @@ int main(int argc, char *argv[])
         rifiutaParola("il comando %s vuole %s", trovato->parola, trovato->parole);
     if (parole > trovato->massime)
         rifiutaParola("parola in più: %s", argv[optind + 1 + trovato->massime]);
+    // A seed that the run would not draw on is a wrong word, as an option is for the sums: the word
+    // that does not use it is quoted, the command or its arithmetic, read as the command reads it.
+    if (conSeme) {
+        const char *senzaSeme = nullptr;
+        if (trovato->seme == Seme::No)
+            senzaSeme = trovato->parola;
+        else if (trovato->seme == Seme::ConStocastico &&
+                 leggiAritmetica(argv[optind + 1], true) != Aritmetica::Stocastico)
+            senzaSeme = argv[optind + 1];
+        if (senzaSeme != nullptr)
+            rifiutaParola(
+                "l'opzione --seme vale solo per l'aritmetica stocastico e per casuale: %s",
+                senzaSeme);
+    }
     // argv[argc] is a null pointer: a word that was not given reads as one.
     trovato->esegui(argv + optind + 1, imp);
     return chiudiStdout();

@@ -77,7 +77,7 @@ void rimedio(Impostazioni imp, double durata)
 // double's own rounding, left out by compensated sums, does not.
 void costante(Impostazioni imp, double durata)
 {
-    const double t = tempoDelloStudio(imp, durata, "C = scarto della quota/dt^2, in mm/s^2,");
+    const double t = tempoDelloStudio(imp, durata, "C = scarto della quota/dt², in mm/s²,");
     std::printf("# dt  passi  C_double  C_compensato-double\n");
     for (const double dt : dtConvergenza) {
         std::printf("%g  %lld  %.1f  %.1f\n", dt, passiFino(t, dt),
@@ -130,10 +130,10 @@ static double passeggiata(Impostazioni imp, double durata, long long n, double &
     return 1000.0 * std::sqrt(varianzaQuota + varianzaVelocita);
 }
 
-// The height after the steps that reach `durata`, under the one rule: the run is refused when the
-// scheme sends the body up for good, `dove` naming it and `citazione` quoting its step.
-static double quotaControllata(Aritmetica a, Impostazioni imp, double dt, long long passi,
-                               const char *citazione)
+// The deviation after `passi` steps, under the one rule: the run is refused when the scheme sends
+// the body up for good, the refusal naming its arithmetic and quoting its step (`citazione`).
+static Scarto scartoControllato(Aritmetica a, Impostazioni imp, double dt, long long passi,
+                                const char *citazione)
 {
     const Esito e = corri(a, imp, dt, passi, passiMassimi);
     char dove[64];
@@ -143,7 +143,7 @@ static double quotaControllata(Aritmetica a, Impostazioni imp, double dt, long l
     else
         std::snprintf(dove, sizeof dove, "a questo passo, in %s,", nome(a));
     controllaCorsa(e, dove, citazione);
-    return e.scarto.quota;
+    return e.scarto;
 }
 
 // Two steps, printed with the fewest significant digits from 3 on that tell them apart.
@@ -173,10 +173,10 @@ void dispersione(Impostazioni imp, double durata, long long n1, long long n2)
         const double dt = durata / static_cast<double>(n);
         char citazione[64];
         std::snprintf(citazione, sizeof citazione, "DURATA/N = %g/%lld", durata, n);
-        const double d = quotaControllata(Aritmetica::Double, imp, dt, n, citazione);
+        const double d = scartoControllato(Aritmetica::Double, imp, dt, n, citazione).quota;
         const double differenze[2] = {
-            quotaControllata(Aritmetica::Float, imp, dt, n, citazione) - d,
-            quotaControllata(Aritmetica::Misto, imp, dt, n, citazione) - d};
+            scartoControllato(Aritmetica::Float, imp, dt, n, citazione).quota - d,
+            scartoControllato(Aritmetica::Misto, imp, dt, n, citazione).quota - d};
         for (int i = 0; i < 2; ++i) {
             somme[i][0] += differenze[i];
             somme[i][1] += differenze[i] * differenze[i];
@@ -204,14 +204,16 @@ void dispersione(Impostazioni imp, double durata, long long n1, long long n2)
 }
 
 // Stochastic rounding leaves no bias but the random walk of its draws: the mean over the seeds of
-// stochastic less double near 0, their root mean square the walk's size.
+// stochastic less double near 0, their root mean square the walk's size. The time named is n*dt
+// with dt as the float and the stochastic runs hold it, the time scarto names for each of them.
 void casuale(Impostazioni imp, double dt, double durata, long long semi)
 {
     const long long passi = passiFino(durata, dt);
     char citazione[32];
     std::snprintf(citazione, sizeof citazione, "%g", dt);
-    const double d = quotaControllata(Aritmetica::Double, imp, dt, passi, citazione);
-    const double f = quotaControllata(Aritmetica::Float, imp, dt, passi, citazione) - d;
+    const double d = scartoControllato(Aritmetica::Double, imp, dt, passi, citazione).quota;
+    const Scarto inFloat = scartoControllato(Aritmetica::Float, imp, dt, passi, citazione);
+    const double f = inFloat.quota - d;
     double somma = 0.0;
     double quadrati = 0.0;
     double massimo = 0.0;
@@ -220,7 +222,7 @@ void casuale(Impostazioni imp, double dt, double durata, long long semi)
     for (long long i = 0; i < semi; ++i) {
         imp.seme = primo + static_cast<std::uint32_t>(i);
         const double differenza =
-            quotaControllata(Aritmetica::Stocastico, imp, dt, passi, citazione) - d;
+            scartoControllato(Aritmetica::Stocastico, imp, dt, passi, citazione).quota - d;
         somma += differenza;
         quadrati += differenza * differenza;
         if (std::fabs(differenza) > massimo || i == 0) {
@@ -229,7 +231,7 @@ void casuale(Impostazioni imp, double dt, double durata, long long semi)
         }
     }
     std::printf("dt = %g, %lld passi fino a t = %g s%s, quota meno quella in double:\n", dt, passi,
-                static_cast<double>(passi) * dt, senzaAttrito(imp));
+                inFloat.t, senzaAttrito(imp));
     std::printf("float: %+.4f mm\n", f);
     std::printf("stocastico, semi da %lu a %lu: media %+.4f mm, rms %.4f mm, massimo %.4f mm "
                 "(seme %lu)\n",

@@ -47,7 +47,8 @@ const std::string usage =
     "  --senza-attrito    senza attrito (k = 0), nello schema e nella soluzione\n"
     "                     esatta\n"
     "  --seme N           il seme dell'arrotondamento stocastico (1 se manca),\n"
-    "                     da 0 a 4294967295\n"
+    "                     da 0 a 4294967295: solo per l'aritmetica stocastico, e per\n"
+    "                     casuale il primo dei SEMI semi\n"
     "La regola: DT e DURATA in secondi (anche esadecimali, come 0x1p-20), gli\n"
     "  interi in decimale; DT da 1e-07 s a 10 s, DURATA al massimo 10 s; al più\n"
     "  100000000 passi in tutte le corse di un comando e 2000000 righe in una\n"
@@ -139,6 +140,53 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"SeedForTheTimeColumn",
                 {"--seme", "3", "tempo"},
                 word("le opzioni valgono solo per i comandi della caduta: tempo")},
+        // A seed that changes nothing is a wrong word, and the word that leaves it unused is
+        // quoted: an arithmetic that does not round at random (costanti-float is the last before
+        // stocastico), or a command that runs no stochastic rounding, even given the seed it would
+        // take without it. StudioAccepts holds the seed with stocastico and in casuale.
+        Refused{
+            "SeedInFloat",
+            {"--seme", "5", "scarto", "float", "0.01", "1.92"},
+            word("l'opzione --seme vale solo per l'aritmetica stocastico e per casuale: float")},
+        Refused{"SeedInDoubleWithoutDrag",
+                {"--seme", "5", "--senza-attrito", "confronto", "double", "0.01"},
+                word("l'opzione --seme vale solo per l'aritmetica stocastico e per casuale: "
+                     "double")},
+        Refused{
+            "SeedMixed",
+            {"--seme", "5", "fermo", "misto", "1e-5"},
+            word("l'opzione --seme vale solo per l'aritmetica stocastico e per casuale: misto")},
+        Refused{"SeedWithTheFloatConstants",
+                {"--seme", "5", "traiettoria", "costanti-float", "0.01"},
+                word("l'opzione --seme vale solo per l'aritmetica stocastico e per casuale: "
+                     "costanti-float")},
+        Refused{"SeedForTheRoundings",
+                {"--seme", "5", "arrotondamenti", "0.05"},
+                word("l'opzione --seme vale solo per l'aritmetica stocastico e per casuale: "
+                     "arrotondamenti")},
+        Refused{"SeedForTheConvergenceStudy",
+                {"--seme", "5", "convergenza", "1.92"},
+                word("l'opzione --seme vale solo per l'aritmetica stocastico e per casuale: "
+                     "convergenza")},
+        Refused{"SeedForTheRemedies",
+                {"--senza-attrito", "--seme", "5", "rimedio", "1.92"},
+                word("l'opzione --seme vale solo per l'aritmetica stocastico e per casuale: "
+                     "rimedio")},
+        Refused{"SeedForTheConstant",
+                {"--seme", "1", "costante", "1.92"},
+                word("l'opzione --seme vale solo per l'aritmetica stocastico e per casuale: "
+                     "costante")},
+        Refused{"SeedForTheSpread",
+                {"--seme", "5", "dispersione", "1.92", "7", "7"},
+                word("l'opzione --seme vale solo per l'aritmetica stocastico e per casuale: "
+                     "dispersione")},
+        // The arithmetic is judged first, and the words counted before it is read.
+        Refused{"SeedWithAnUnknownArithmetic",
+                {"--seme", "5", "scarto", "quad", "0.01", "1.92"},
+                word("aritmetica sconosciuta: quad")},
+        Refused{"SeedWithoutTheArithmetic",
+                {"--seme", "5", "fermo"},
+                word("il comando fermo vuole ARITMETICA DT")},
         // Options come before the command: after it, a word is the command's.
         Refused{"OptionAfterTheCommand",
                 {"traiettoria", "--senza-attrito", "0.01"},
@@ -574,6 +622,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Accepted{"LongestSeeds", {"casuale", "1e-7", "3.3333333", "1"}},
                     Accepted{"LastSeed", {"--seme", "4294967295", "casuale", "0.01", "1.92", "1"}},
                     Accepted{"LeastSeed", {"--seme", "0", "scarto", "stocastico", "0.01", "1.92"}},
+                    Accepted{"SeedInATable", {"--seme", "5", "traiettoria", "stocastico", "0.1"}},
+                    Accepted{"SeedCompared", {"--seme", "5", "confronto", "stocastico", "0.1"}},
+                    Accepted{"SeedInTheStall", {"--seme", "5", "fermo", "stocastico", "1e-5"}},
                     Accepted{"SumOfOneTerm", {"kahan", "float", "2"}},
                     Accepted{"LongestSum", {"kahan", "double", "100000000"}},
                     Accepted{"DriftFromTwo", {"deriva", "2", "2"}},

@@ -357,6 +357,18 @@ INSTANTIATE_TEST_SUITE_P(
             {"scarto", "float", "0.3", "1"},
             R"(float, dt = 0.3, 3 passi fino a t = 0.9 s: quota 113.603813 mm, velocità 229.071522 mm/s
 )"},
+        // 9 · 0.0123455 = 0.1111095 lies half-way between two printed times: each run names n·dt
+        // with dt as its arithmetic holds it, above the decimal step in float, below it in double.
+        Call{
+            "DeviationAtTheTimeFloatHolds",
+            {"scarto", "float", "0.0123455", "0.111"},
+            R"(float, dt = 0.0123455, 9 passi fino a t = 0.11111 s: quota 0.001311 mm, velocità -0.022456 mm/s
+)"},
+        Call{
+            "DeviationAtTheTimeDoubleHolds",
+            {"scarto", "double", "0.0123455", "0.111"},
+            R"(double, dt = 0.0123455, 9 passi fino a t = 0.111109 s: quota 0.001586 mm, velocità -0.022444 mm/s
+)"},
         Call{
             "DeviationMixed",
             {"scarto", "misto", "1e-4", "1.92"},
@@ -592,7 +604,7 @@ INSTANTIATE_TEST_SUITE_P(
 )"},
         Call{"Constant",
              {"costante", "1.92"},
-             R"(# C = scarto della quota/dt^2, in mm/s^2, a t = 1.92 s
+             R"(# C = scarto della quota/dt², in mm/s², a t = 1.92 s
 # dt  passi  C_double  C_compensato-double
 0.02  96  3246.8  3246.8
 0.01  192  3236.5  3236.5
@@ -652,6 +664,13 @@ stocastico, semi da 1 a 20: media +0.0197 mm, rms 0.1068 mm, massimo 0.2443 mm (
              R"(dt = 0.001, 1920 passi fino a t = 1.92 s, quota meno quella in double:
 float: +0.0060 mm
 stocastico, semi da 1 a 20: media -0.0013 mm, rms 0.0129 mm, massimo 0.0274 mm (seme 20)
+)"},
+        // The time of the float and the stochastic runs, as scarto names it for each.
+        Call{"StochasticAtTheTimeFloatHolds",
+             {"casuale", "0.0123455", "0.111", "3"},
+             R"(dt = 0.0123455, 9 passi fino a t = 0.11111 s, quota meno quella in double:
+float: -0.0003 mm
+stocastico, semi da 1 a 3: media +0.0004 mm, rms 0.0012 mm, massimo 0.0016 mm (seme 3)
 )"},
         Call{"StochasticFromAnotherSeedWithoutDrag",
              {"--senza-attrito", "--seme", "7", "casuale", "1e-3", "1.92", "5"},
