@@ -174,8 +174,11 @@ void stampaScarto(Aritmetica a, Impostazioni imp, double dt, const Scarto &s)
 void stampaFermo(Aritmetica a, Impostazioni imp, double dt, long long fermo)
 {
     stampaAritmetica(a, imp);
-    std::printf(", dt = %g: la quota resta 10 m per %lld passi, fino a t = %g s\n", dt, fermo,
-                static_cast<double>(fermo) * dt);
+    // The time the steps span with dt as the arithmetic holds it, as every result names it.
+    const double t = inAritmetica(a, [=]<typename C>() {
+        return static_cast<double>(fermo) * static_cast<double>(static_cast<typename C::Reale>(dt));
+    });
+    std::printf(", dt = %g: la quota resta 10 m per %lld passi, fino a t = %g s\n", dt, fermo, t);
 }
 
 // After each of drelvo's 193 steps, in millionths of a second, the unit of the sixth decimal that

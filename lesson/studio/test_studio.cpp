@@ -364,6 +364,12 @@ INSTANTIATE_TEST_SUITE_P(
             {"scarto", "float", "0.0123455", "0.111"},
             R"(float, dt = 0.0123455, 9 passi fino a t = 0.11111 s: quota 0.001311 mm, velocità -0.022456 mm/s
 )"},
+        // The stall's end named at the same time as the deviation after as many steps: 401 steps of
+        // 1.1015e-05 in float span 0.00441702 s, where the decimal step gives 0.00441701.
+        Call{
+            "StallEndsAtTheTimeFloatHolds",
+            {"fermo", "float", "1.1015e-05"},
+            "float, dt = 1.1015e-05: la quota resta 10 m per 401 passi, fino a t = 0.00441702 s\n"},
         Call{
             "DeviationAtTheTimeDoubleHolds",
             {"scarto", "double", "0.0123455", "0.111"},
