@@ -69,16 +69,16 @@ static void comandoConvergenza(const char *const *w, Impostazioni imp)
 static void comandoDispersione(const char *const *w, Impostazioni imp)
 {
     const double durata = leggiDurata(w[0], 0.0, "");
-    const long long n1 = leggiIntero(w[1], "N1", 1, passiMassimi);
-    const long long n2 = leggiIntero(w[2], "N2", n1, passiMassimi);
+    const long long n1 = leggiIntero(w[1], "N1", limitiN.minimo, limitiN.massimo);
+    const long long n2 = leggiIntero(w[2], "N2", n1, limitiN.massimo);
     char passo[64];
     std::snprintf(passo, sizeof passo, "%s/%s", w[0], w[2]);
     controllaPasso(durata / static_cast<double>(n2), "DURATA/N2", passo);
-    // Three runs of n steps for each n.
-    if ((n2 - n1 + 1) * n2 > passiMassimi / 3)
-        rifiutaValore("troppi passi: (N2 - N1 + 1)·N2 deve essere al massimo %lld: (%lld - %lld + "
-                      "1)·%lld",
-                      passiMassimi / 3, n2, n1, n2);
+    const long long passi = passiDellaDispersione(n1, n2);
+    if (passi > passiMassimi)
+        rifiutaValore("troppi passi: 3·(N1 + ... + N2) + (N1 + N2)/2 deve essere al massimo %lld: "
+                      "%lld",
+                      passiMassimi, passi);
     dispersione(imp, durata, n1, n2);
 }
 
@@ -86,17 +86,16 @@ static void comandoCasuale(const char *const *w, Impostazioni imp)
 {
     const double dt = leggiDt(w[0]);
     const double durata = leggiDurata(w[1], dt, "DT");
-    const long long semi = leggiIntero(w[2], "SEMI", 1, passiMassimi);
+    const long long semi = leggiIntero(w[2], "SEMI", limitiSemi.minimo, limitiSemi.massimo);
     // A run of float, one of double, and one for each seed.
     const long long passi = passiFino(durata, dt);
     if ((semi + 2) * passi > passiMassimi)
         rifiutaValore("troppi passi: (SEMI + 2)·DURATA/DT deve essere al massimo %lld: (%lld + "
                       "2)·%lld",
                       passiMassimi, semi, passi);
-    if (semi - 1 > static_cast<long long>(UINT32_MAX - imp.seme))
-        rifiutaValore("l'ultimo seme, SEME + SEMI - 1, deve essere al massimo %lu: %lu + %lld - 1",
-                      static_cast<unsigned long>(UINT32_MAX), static_cast<unsigned long>(imp.seme),
-                      semi);
+    if (static_cast<long long>(imp.seme) + semi - 1 > limitiSeme.massimo)
+        rifiutaValore("l'ultimo seme, SEME + SEMI - 1, deve essere al massimo %lld: %lu + %lld - 1",
+                      limitiSeme.massimo, static_cast<unsigned long>(imp.seme), semi);
     casuale(imp, dt, durata, semi);
 }
 
@@ -107,18 +106,18 @@ static void comandoTempo(const char *const * /*w*/, Impostazioni /*imp*/)
 
 // somma, indietro and kahan: the arithmetic and the last k; somma may go without it, to the term
 // that leaves the sum as it was, and is the one given a single word.
-constexpr long long terminiMassimi = 100'000'000;
 template <void (*somma)(Aritmetica, long long)>
 static void comandoSomma(const char *const *w, Impostazioni /*imp*/)
 {
     const Aritmetica a = leggiAritmetica(w[0], false);
-    somma(a, w[1] != nullptr ? leggiIntero(w[1], "FINO", 2, terminiMassimi) : 0);
+    somma(a,
+          w[1] != nullptr ? leggiIntero(w[1], "FINO", limitiFino.minimo, limitiFino.massimo) : 0);
 }
 
 static void comandoDeriva(const char *const *w, Impostazioni /*imp*/)
 {
-    const long long n1 = leggiIntero(w[0], "N1", 2, righeMassime);
-    deriva(n1, leggiIntero(w[1], "N2", n1, righeMassime));
+    const long long n1 = leggiIntero(w[0], "N1", limitiDeriva.minimo, limitiDeriva.massimo);
+    deriva(n1, leggiIntero(w[1], "N2", n1, limitiDeriva.massimo));
 }
 
 // Writes what is still buffered, closes standard output and reports a failure with its reason:
@@ -219,17 +218,33 @@ void uso(std::FILE *uscita)
                  "Opzioni, per i comandi della caduta (da traiettoria a casuale):\n"
                  "  --senza-attrito    senza attrito (k = 0), nello schema e nella soluzione\n"
                  "                     esatta\n"
-                 "  --seme N           il seme dell'arrotondamento stocastico (%lu se manca),\n"
-                 "                     da 0 a %lu: solo per l'aritmetica stocastico, e per\n"
-                 "                     casuale il primo dei SEMI semi\n"
+                 "  --seme N           il seme dell'arrotondamento stocastico (%lu se manca):\n"
+                 "                     solo per l'aritmetica stocastico, e per casuale il\n"
+                 "                     primo dei SEMI semi\n"
                  "La regola: DT e DURATA in secondi (anche esadecimali, come 0x1p-20), gli\n"
-                 "  interi in decimale; DT da %g s a %g s, DURATA al massimo %g s; al più\n"
-                 "  %lld passi in tutte le corse di un comando e %lld righe in una\n"
-                 "  tabella; rifiutato il passo al quale lo schema manda il corpo verso l'alto\n"
-                 "  per sempre.\n",
-                 static_cast<unsigned long>(Impostazioni{}.seme),
-                 static_cast<unsigned long>(UINT32_MAX), dtMinimo, durataMassima, durataMassima,
+                 "  interi in decimale; DT, e ogni passo DURATA/N di dispersione, da %g s a\n"
+                 "  %g s; DURATA al massimo %g s e almeno il passo più grande, DT o %g s\n"
+                 "  per convergenza, rimedio e costante; N1 e N2 di dispersione da %lld a\n"
+                 "  %lld, SEMI da %lld a %lld, FINO da %lld a %lld, N1 e N2 di deriva\n"
+                 "  da %lld a %lld, N2 almeno N1; ogni seme da %lld a %lld; al più %lld\n"
+                 "  passi in tutte le corse di un comando della caduta (le somme hanno i loro\n"
+                 "  limiti) e %lld righe in una tabella; rifiutato il passo al quale lo\n"
+                 "  schema manda il corpo verso l'alto per sempre.\n",
+                 static_cast<unsigned long>(Impostazioni{}.seme), dtMinimo, durataMassima,
+                 durataMassima, dtConvergenzaMassimo, limitiN.minimo, limitiN.massimo,
+                 limitiSemi.minimo, limitiSemi.massimo, limitiFino.minimo, limitiFino.massimo,
+                 limitiDeriva.minimo, limitiDeriva.massimo, limitiSeme.minimo, limitiSeme.massimo,
                  passiMassimi, righeMassime);
+}
+
+// --help, argv[dove], which takes no other word, before it or after it: the first one is told.
+// Ends the run.
+[[noreturn]] static void stampaUso(int argc, char *argv[], int dove)
+{
+    if (argc > 2)
+        rifiutaParola("parola in più: %s", argv[dove == 1 ? 2 : 1]);
+    uso(stdout);
+    std::exit(chiudiStdout());
 }
 
 // Standard output's buffer: given, as the C library keeps a buffer it already has (stdbuf's one
@@ -259,11 +274,11 @@ int main(int argc, char *argv[])
         if (o == 'a')
             imp.conAttrito = false;
         else if (o == 's') {
-            imp.seme = static_cast<std::uint32_t>(leggiIntero(optarg, "--seme", 0, UINT32_MAX));
+            imp.seme = static_cast<std::uint32_t>(
+                leggiIntero(optarg, "--seme", limitiSeme.minimo, limitiSeme.massimo));
             conSeme = true;
         } else if (o == 'h') {
-            uso(stdout);
-            return chiudiStdout();
+            stampaUso(argc, argv, optind - 1);
         } else if (o == ':')
             rifiutaParola("l'opzione %s vuole un valore", argv[optind - 1]);
         else if (optopt != 0)

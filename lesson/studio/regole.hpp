@@ -4,7 +4,23 @@
 #include "aritmetica.hpp"
 #include "caduta.hpp"
 
+#include <cstdint>
 #include <cstdio>
+
+// The whole numbers' bounds, which the commands read the words within and the usage states:
+// dispersione's step counts N1 and N2 and casuale's SEMI from one run to the limit that all of a
+// command's steps are held to anyway; tallix's last k from its first, 2, to the sums' own limit;
+// deriva's from 2 as well, to the rows of a table, one for each sum to N; the seeds, any of the
+// generator's 32 bits.
+struct Intervallo {
+    long long minimo;
+    long long massimo;
+};
+constexpr Intervallo limitiN{1, passiMassimi};
+constexpr Intervallo limitiSemi{1, passiMassimi};
+constexpr Intervallo limitiFino{2, 100'000'000};
+constexpr Intervallo limitiDeriva{2, righeMassime};
+constexpr Intervallo limitiSeme{0, UINT32_MAX};
 
 // The usage, which main.cpp writes from its table of commands.
 void uso(std::FILE *uscita);

@@ -3,6 +3,8 @@
 
 #include "regole.hpp"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -86,20 +88,25 @@ void costante(Impostazioni imp, double durata)
     }
 }
 
-// The spacing of the floats around x, a normal float: 2^(e-23) in the binade [2^e, 2^(e+1)).
+// The spacing of the floats around x: 2^(e-23) in the binade [2^e, 2^(e+1)), and 2^-149 among the
+// subnormals and at 0, where ilogb's exponent lies below the floats' (FP_ILOGB0 at 0).
 static double spaziaturaIntorno(float x)
 {
-    return std::ldexp(1.0, std::ilogb(x) - 23);
+    return std::ldexp(1.0, std::max(std::ilogb(x), FLT_MIN_EXP - 1) - (FLT_MANT_DIG - 1));
 }
 
 // The random-walk estimate of the rounding in float after n steps of durata/n, in mm: every
 // rounding of y off by a fraction of its spacing s drawn evenly from -1/2 to 1/2, whose standard
 // deviation is s/sqrt(12), and every rounding of v as well; the variances add. A rounding of y
-// moves the final height by itself, as nothing reads y. One of v, made at step i, moves it by its
-// sensitivity S_i: the time left, less what the drag takes back, as a velocity error d becomes
-// d*(1 + J*dt) at the next step, where J = da/dv = 2*k*vh/m < 0. With P_i the product of those
-// factors to step i and B_i the sum of dt*P_(j-1) for j to i, S_i = (B_n - B_i)/P_i, and the sum of
-// (s_i*S_i)^2 is that of w_i = s_i^2/P_i^2 times B_n^2 - 2*B_n*B_i + B_i^2, kept as three sums.
+// moves the final height by itself, as nothing reads y. One of v, an error d, adds d*dt to the
+// height at the next step and becomes d*(1 + J*dt) there, where J = da/dv = 2*k*vh/m < 0: the
+// drag takes part of it back. The errors of v are carried forward as three figures: the variance
+// of the velocity's error, the height's error's regression on it, and the height's variance that
+// the regression leaves out. Each step adds to the first and the last terms that are never
+// negative, whatever the sign of 1 + J*dt, and the height's variance at the end is the last plus
+// the regression squared times the first: no sum cancels, as it would if each rounding's effect
+// at the end were taken as a difference of sums over the steps before and after it, once the drag
+// has damped the velocity's errors for some seconds.
 static double passeggiata(Impostazioni imp, double durata, long long n, double &daQuota,
                           double &daVelocita)
 {
@@ -108,23 +115,27 @@ static double passeggiata(Impostazioni imp, double durata, long long n, double &
     auto c = partenza<Caduta<float>>(imp);
     const double dadv = 2.0 * static_cast<double>(c.attrito) / static_cast<double>(massa<float>);
     double varianzaQuota = 0.0;
-    double smorzamento = 1.0;   // P_i
-    double tempoSmorzato = 0.0; // B_i
-    double pesi[3] = {};        // the sums of w_i, w_i*B_i and w_i*B_i^2
+    double varianzaV = 0.0;   // of the velocity's error, e
+    double regressione = 0.0; // the height's error h on e
+    double residua = 0.0;     // the variance of h less what the regression explains
     for (long long i = 1; i <= n; ++i) {
         avanza(c, dt);
         const double s = spaziaturaIntorno(c.y);
         varianzaQuota += s * s / 12.0;
-        tempoSmorzato += smorzamento * dtEsatto;
-        smorzamento *= 1.0 + (dadv * static_cast<double>(c.vh) * dtEsatto);
-        const double sv = spaziaturaIntorno(c.v) / smorzamento;
+        // The step maps the errors (h, e) to (h + e*dt, e*(1 + J*dt)): the residual variance stays,
+        // and h's covariance with e becomes (regressione + dt)*(1 + J*dt) times e's variance
+        // before. This step's rounding of v, of variance w, then joins e, and what the regression
+        // on the new e no longer explains of h joins the residual variance.
+        const double fattore = 1.0 + (dadv * static_cast<double>(c.vh) * dtEsatto);
+        const double q = regressione + dtEsatto;
+        const double sv = spaziaturaIntorno(c.v);
         const double w = sv * sv / 12.0;
-        pesi[0] += w;
-        pesi[1] += w * tempoSmorzato;
-        pesi[2] += w * tempoSmorzato * tempoSmorzato;
+        const double varianzaVDopo = (fattore * fattore * varianzaV) + w;
+        residua += varianzaV * q * q * w / varianzaVDopo;
+        regressione = fattore * varianzaV * q / varianzaVDopo;
+        varianzaV = varianzaVDopo;
     }
-    const double varianzaVelocita =
-        (tempoSmorzato * tempoSmorzato * pesi[0]) - (2.0 * tempoSmorzato * pesi[1]) + pesi[2];
+    const double varianzaVelocita = residua + (regressione * regressione * varianzaV);
     daQuota = 1000.0 * std::sqrt(varianzaQuota);
     daVelocita = 1000.0 * std::sqrt(varianzaVelocita);
     return 1000.0 * std::sqrt(varianzaQuota + varianzaVelocita);
@@ -158,6 +169,19 @@ static void stampaDueDt(double piccolo, double grande)
             break;
     }
     std::printf("dt da %s a %s s", a, b);
+}
+
+// The random walk's step count, the middle of the spread's.
+static long long passiDellaPasseggiata(long long n1, long long n2)
+{
+    return (n1 + n2) / 2;
+}
+
+// Three runs of n steps for each n, in double, float and misto, and the random walk's run. One of
+// n1 + n2 and n2 - n1 + 1 is even, so the sum of n from n1 to n2 is their product halved.
+long long passiDellaDispersione(long long n1, long long n2)
+{
+    return (3 * ((n1 + n2) * (n2 - n1 + 1) / 2)) + passiDellaPasseggiata(n1, n2);
 }
 
 // The height at `durata` in float, and in float with height and velocity in double, less the
@@ -197,7 +221,7 @@ void dispersione(Impostazioni imp, double durata, long long n1, long long n2)
                     doveMassimo[i]);
     double daQuota = 0.0;
     double daVelocita = 0.0;
-    const long long n = (n1 + n2) / 2;
+    const long long n = passiDellaPasseggiata(n1, n2);
     const double atteso = passeggiata(imp, durata, n, daQuota, daVelocita);
     std::printf("passeggiata casuale a n = %lld: rms atteso %.4f mm (quota %.4f, velocità %.4f)\n",
                 n, atteso, daQuota, daVelocita);

@@ -13,8 +13,10 @@ void convergenza(Impostazioni imp, double durata);
 void rimedio(Impostazioni imp, double durata);
 void costante(Impostazioni imp, double durata);
 
-// Over the neighbouring steps dt = durata/n, n from n1 to n2, the rounding left in the height.
+// Over the neighbouring steps dt = durata/n, n from n1 to n2, the rounding left in the height; and
+// the steps that all of its runs take.
 void dispersione(Impostazioni imp, double durata, long long n1, long long n2);
+long long passiDellaDispersione(long long n1, long long n2);
 
 // At the step dt after the steps that reach `durata`, the height in float and in stochastic float
 // for `semi` seeds from imp.seme on, less the height in double.

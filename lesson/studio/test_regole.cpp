@@ -46,14 +46,18 @@ const std::string usage =
     "Opzioni, per i comandi della caduta (da traiettoria a casuale):\n"
     "  --senza-attrito    senza attrito (k = 0), nello schema e nella soluzione\n"
     "                     esatta\n"
-    "  --seme N           il seme dell'arrotondamento stocastico (1 se manca),\n"
-    "                     da 0 a 4294967295: solo per l'aritmetica stocastico, e per\n"
-    "                     casuale il primo dei SEMI semi\n"
+    "  --seme N           il seme dell'arrotondamento stocastico (1 se manca):\n"
+    "                     solo per l'aritmetica stocastico, e per casuale il\n"
+    "                     primo dei SEMI semi\n"
     "La regola: DT e DURATA in secondi (anche esadecimali, come 0x1p-20), gli\n"
-    "  interi in decimale; DT da 1e-07 s a 10 s, DURATA al massimo 10 s; al più\n"
-    "  100000000 passi in tutte le corse di un comando e 2000000 righe in una\n"
-    "  tabella; rifiutato il passo al quale lo schema manda il corpo verso l'alto\n"
-    "  per sempre.\n";
+    "  interi in decimale; DT, e ogni passo DURATA/N di dispersione, da 1e-07 s a\n"
+    "  10 s; DURATA al massimo 10 s e almeno il passo più grande, DT o 0.02 s\n"
+    "  per convergenza, rimedio e costante; N1 e N2 di dispersione da 1 a\n"
+    "  100000000, SEMI da 1 a 100000000, FINO da 2 a 100000000, N1 e N2 di deriva\n"
+    "  da 2 a 2000000, N2 almeno N1; ogni seme da 0 a 4294967295; al più 100000000\n"
+    "  passi in tutte le corse di un comando della caduta (le somme hanno i loro\n"
+    "  limiti) e 2000000 righe in una tabella; rifiutato il passo al quale lo\n"
+    "  schema manda il corpo verso l'alto per sempre.\n";
 
 TEST(Studio, PrintsItsUsageWhenAsked)
 {
@@ -134,6 +138,11 @@ INSTANTIATE_TEST_SUITE_P(
                 {"-x", "traiettoria", "float", "0.01"},
                 word("opzione sconosciuta: -x")},
         Refused{"SeedWithoutValue", {"--seme"}, word("l'opzione --seme vuole un valore")},
+        // --help takes no other word: the first one besides it is told, after it or before it.
+        Refused{"HelpWithAWord", {"--help", "bogus", "extra"}, word("parola in più: bogus")},
+        Refused{"HelpAfterAnOption",
+                {"--senza-attrito", "--help"},
+                word("parola in più: --senza-attrito")},
         Refused{"OptionsOfTheFallForASum",
                 {"--senza-attrito", "somma", "float"},
                 word("le opzioni valgono solo per i comandi della caduta: somma")},
@@ -423,15 +432,22 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"SpreadN2TooLarge",
                 {"dispersione", "1.92", "1", "100000001"},
                 value("N2 deve essere un intero da 1 a 100000000: 100000001")},
-        // 5774 · 5774 = 33339076, the first square past 33333333.
+        // Three runs of n steps for each n and the random walk's run of (N1 + N2)/2 steps:
+        // 3 · (1 + ... + 8165) + 4083 = 100017168.
         Refused{"SpreadTooLong",
-                {"dispersione", "1.92", "1", "5774"},
-                value("troppi passi: (N2 - N1 + 1)·N2 deve essere al massimo 33333333: (5774 - 1 + "
-                      "1)·5774")},
+                {"dispersione", "1", "1", "8165"},
+                value("troppi passi: 3·(N1 + ... + N2) + (N1 + N2)/2 deve essere al massimo "
+                      "100000000: 100017168")},
+        // 3 · (10000000 + 10000001 + 10000002) + 10000001 = 100000010.
         Refused{"SpreadJustTooLong",
-                {"dispersione", "1.92", "11111108", "11111111"},
-                value("troppi passi: (N2 - N1 + 1)·N2 deve essere al massimo 33333333: (11111111 - "
-                      "11111108 + 1)·11111111")},
+                {"dispersione", "1.92", "10000000", "10000002"},
+                value("troppi passi: 3·(N1 + ... + N2) + (N1 + N2)/2 deve essere al massimo "
+                      "100000000: 100000010")},
+        // 3 · 25000001 + 25000001: the walk's run takes the runs of one N past 10^8.
+        Refused{"SpreadOfOneNTooLong",
+                {"dispersione", "10", "25000001", "25000001"},
+                value("troppi passi: 3·(N1 + ... + N2) + (N1 + N2)/2 deve essere al massimo "
+                      "100000000: 100000004")},
         Refused{"SeedsZero",
                 {"casuale", "0.01", "1.92", "0"},
                 value("SEMI deve essere un intero da 1 a 100000000: 0")},
@@ -548,6 +564,8 @@ INSTANTIATE_TEST_SUITE_P(Commands, StudioCountsWords,
                                                    {"casuale", "0.01", "0.01", "1"},
                                                    "il comando casuale vuole DT DURATA SEMI"},
                                          WordCount{"Time", {"tempo"}, {"tempo"}, ""},
+                                         // The usage, asked for, takes no word either.
+                                         WordCount{"Help", {"--help"}, {"--help"}, ""},
                                          WordCount{"Sum",
                                                    {"somma", "float"},
                                                    {"somma", "float", "10"},
@@ -615,8 +633,12 @@ INSTANTIATE_TEST_SUITE_P(
                     Accepted{"LongestConstant", {"costante", "10"}},
                     Accepted{"SpreadFromOne", {"dispersione", "1", "1", "1"}},
                     Accepted{"SpreadAtTheLeastStep", {"dispersione", "1", "10000000", "10000000"}},
-                    // (11111111 - 11111109 + 1) · 11111111 = 33333333, the most.
-                    Accepted{"LongestSpread", {"dispersione", "1.92", "11111109", "11111111"}},
+                    // 3 · (1 + ... + 8164) + 4082 = 99992672.
+                    Accepted{"LongestSpreadFromOne", {"dispersione", "1", "1", "8164"}},
+                    // 3 · (9999999 + 10000000 + 10000001) + 10000000 = 10^8, the most.
+                    Accepted{"LongestSpread", {"dispersione", "1.92", "9999999", "10000001"}},
+                    // 3 · 25000000 + 25000000 = 10^8.
+                    Accepted{"LongestSpreadOfOneN", {"dispersione", "10", "25000000", "25000000"}},
                     Accepted{"OneSeed", {"casuale", "0.01", "0.01", "1"}},
                     // (1 + 2) · 33333333 = 99999999.
                     Accepted{"LongestSeeds", {"casuale", "1e-7", "3.3333333", "1"}},

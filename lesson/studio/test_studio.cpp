@@ -659,6 +659,31 @@ float - double: rms 0.0000 mm, media +0.0000 mm, massimo 0.0000 mm (n = 1)
 misto - double: rms 0.0000 mm, media +0.0000 mm, massimo 0.0000 mm (n = 1)
 passeggiata casuale a n = 1: rms atteso 0.0088 mm (quota 0.0088, velocità 0.0000)
 )"},
+        // Long after the landing, where the drag has damped the velocity's early errors by many
+        // orders of magnitude: the walk's velocity part is the small figure that a recursion
+        // backwards over the steps gives, every digit of it.
+        Call{"SpreadAtEightSeconds",
+             {"dispersione", "8", "1000", "1000"},
+             R"(dt = 8/n, n da 1000 a 1000 (dt da 0.008 a 0.008 s), quota a t = 8 s:
+float - double: rms 0.0833 mm, media +0.0833 mm, massimo 0.0833 mm (n = 1000)
+misto - double: rms 0.0008 mm, media -0.0008 mm, massimo 0.0008 mm (n = 1000)
+passeggiata casuale a n = 1000: rms atteso 0.0184 mm (quota 0.0183, velocità 0.0015)
+)"},
+        Call{"SpreadAtTenSeconds",
+             {"dispersione", "10", "100000", "100000"},
+             R"(dt = 10/n, n da 100000 a 100000 (dt da 0.0001 a 0.0001 s), quota a t = 10 s:
+float - double: rms 66.3363 mm, media +66.3363 mm, massimo 66.3363 mm (n = 100000)
+misto - double: rms 0.0008 mm, media -0.0008 mm, massimo 0.0008 mm (n = 100000)
+passeggiata casuale a n = 100000: rms atteso 0.2265 mm (quota 0.2260, velocità 0.0150)
+)"},
+        // The last step brings the float height to exactly 0, whose spacing is the subnormals'.
+        Call{"SpreadLandingExactlyOnTheGround",
+             {"dispersione", "1.922329812", "30", "30"},
+             R"(dt = 1.92233/n, n da 30 a 30 (dt da 0.0641 a 0.0641 s), quota a t = 1.92233 s:
+float - double: rms 0.0006 mm, media -0.0006 mm, massimo 0.0006 mm (n = 30)
+misto - double: rms 0.0002 mm, media -0.0002 mm, massimo 0.0002 mm (n = 30)
+passeggiata casuale a n = 30: rms atteso 0.0010 mm (quota 0.0010, velocità 0.0002)
+)"},
         Call{"Stochastic",
              {"casuale", "1e-5", "1.92", "20"},
              R"(dt = 1e-05, 192000 passi fino a t = 1.92 s, quota meno quella in double:
