@@ -9,7 +9,7 @@
 template <typename C>
 static Scarto scartoDi(const C &c, long long n, typename C::Reale dt, Impostazioni imp)
 {
-    const double t = static_cast<double>(n) * static_cast<double>(dt);
+    const double t = tempoDopo(n, dt);
     return {n, t, 1000.0 * (static_cast<double>(c.y) - quotaEsatta(t, imp)),
             1000.0 * (static_cast<double>(c.v) - velocitaEsatta(t, imp))};
 }
@@ -105,8 +105,7 @@ template <typename C> static void confronto(Impostazioni imp, double dtDecimale)
         const auto y = static_cast<double>(c.y);
         std::printf("%lld  %s  %+.6f  %+.6f\n", n, t,
                     1000.0 * (y - quotaEsatta(std::strtod(t, nullptr), imp)),
-                    1000.0 *
-                        (y - quotaEsatta(static_cast<double>(n) * static_cast<double>(dt), imp)));
+                    1000.0 * (y - quotaEsatta(tempoDopo(n, dt), imp)));
     };
     std::printf("# passo  t  scarto_quota_a_t_mm  scarto_quota_a_n_dt_mm\n");
     stampa();
@@ -131,8 +130,8 @@ void arrotondamenti(Impostazioni imp, double dtDecimale)
     double daQuota = 0.0;    // m
     double daVelocita = 0.0; // m/s
     const auto stampa = [&](long long n) {
-        std::printf("%lld  %.6f  %+.4f  %+.4f\n", n, static_cast<double>(n) * dtEsatto,
-                    1000.0 * daQuota, 1000.0 * daVelocita);
+        std::printf("%lld  %.6f  %+.4f  %+.4f\n", n, tempoDopo(n, dt), 1000.0 * daQuota,
+                    1000.0 * daVelocita);
     };
     std::printf("# passo  t_s  arrotondamenti_quota_mm  arrotondamenti_velocita_mm/s\n");
     stampa(0);
@@ -174,10 +173,8 @@ void stampaScarto(Aritmetica a, Impostazioni imp, double dt, const Scarto &s)
 void stampaFermo(Aritmetica a, Impostazioni imp, double dt, long long fermo)
 {
     stampaAritmetica(a, imp);
-    // The time the steps span with dt as the arithmetic holds it, as every result names it.
-    const double t = inAritmetica(a, [=]<typename C>() {
-        return static_cast<double>(fermo) * static_cast<double>(static_cast<typename C::Reale>(dt));
-    });
+    const double t = inAritmetica(
+        a, [=]<typename C>() { return tempoDopo(fermo, static_cast<typename C::Reale>(dt)); });
     std::printf(", dt = %g: la quota resta 10 m per %lld passi, fino a t = %g s\n", dt, fermo, t);
 }
 

@@ -53,6 +53,13 @@ struct Esito {
 // for good (with its first rise found), and after `limite` steps in any case.
 Esito corri(Aritmetica a, Impostazioni imp, double dt, long long passi, long long limite);
 
+// The time n steps span with dt as the run holds it, in the precision R of its arithmetic: the
+// time every result names, apart from the running sum t that drelvo prints.
+template <typename R> double tempoDopo(long long n, R dt)
+{
+    return static_cast<double>(n) * static_cast<double>(dt);
+}
+
 // The steps of dt that reach `durata`, to the nearest.
 long long passiFino(double durata, double dt);
 
