@@ -1,3 +1,4 @@
+#!/bin/sh
 # Run when plot is built, not when the build is configured, so that a gnuplot installed after
 # configuring is found; without it, its one line is all the failed step prints.
 command -v gnuplot >/dev/null && exit 0
