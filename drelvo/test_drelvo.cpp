@@ -399,19 +399,11 @@ class StandardOutputOnAnotherFileSystem : public DrelvoTest,
 };
 
 #ifdef UNSHARE_PATH
-// drelvo run in the namespace as the row says, or why the namespace or its two tmpfs cannot be
-// made here.
-struct NamespaceRun {
-    RunResult run;
-    std::string whyNot; // "" when it ran
-};
-
-NamespaceRun runOnTwoFileSystems(const fs::path &folder, const FileSystems &f)
+// drelvo run in the namespace as the row says; the build made one with a tmpfs, so that here a
+// status of 77 (the two tmpfs not made) is a failure.
+RunResult runOnTwoFileSystems(const fs::path &folder, const FileSystems &f)
 {
     const RunOptions inNamespace{.workdir = folder, .hostProgram = true};
-    const RunResult probe = runProgram(UNSHARE_PATH, {"-Urm", "/bin/true"}, inNamespace);
-    if (probe.status != 0)
-        return {probe, "no user and mount namespace here: " + probe.err};
     const std::string script =
         "mkdir a b && mount -t tmpfs tmpfs a && mount -t tmpfs tmpfs b || exit 77\n"
         "printf '%s' \"$2\" > \"$3\"/drelvo.txt && : > \"$4\"/out.txt || exit 77\n"
@@ -419,25 +411,20 @@ NamespaceRun runOnTwoFileSystems(const fs::path &folder, const FileSystems &f)
         "(cd \"$3\" && exec \"$1\" > ../\"$4\"/out.txt)\n"
         "status=$?\n"
         "cp \"$3\"/drelvo.txt \"$4\"/out.txt . && exit $status\n";
-    const RunResult r = runProgram(
+    return runProgram(
         UNSHARE_PATH,
         {"-Urm", "/bin/sh", "-c", script, "sh", DRELVO_PATH, older, f.fileOn, f.stdoutOn},
         inNamespace);
-    if (r.status == 77)
-        return {r, "two tmpfs cannot be made here: " + r.err};
-    return {r, ""};
 }
 #endif
 
 TEST_P(StandardOutputOnAnotherFileSystem, IsAnotherFile)
 {
-#ifndef UNSHARE_PATH
-    SKIP_OR_FAIL_WHERE_REQUIRED(
-        "the namespace's shell starts the program itself, not through the emulator");
+#ifdef OTHER_FILE_SYSTEM_UNAVAILABLE
+    GTEST_SKIP() << OTHER_FILE_SYSTEM_UNAVAILABLE;
 #else
-    const auto [r, whyNot] = runOnTwoFileSystems(folder, GetParam());
-    if (!whyNot.empty())
-        SKIP_OR_FAIL_WHERE_REQUIRED(whyNot);
+    const RunResult r = runOnTwoFileSystems(folder, GetParam());
+    ASSERT_NE(r.status, 77) << "the namespace or its two tmpfs were not made: " << r.err;
     ASSERT_NE(r.status, 78) << "the two files have different inode numbers: the test shows nothing";
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
@@ -659,10 +646,9 @@ class LowDescriptorsTest : public DrelvoTest, public testing::WithParamInterface
 TEST_P(LowDescriptorsTest, KeepTheFileOffStandardOutputAndError)
 {
     const LowDescriptors &l = GetParam();
-#ifdef __SANITIZE_ADDRESS__
+#ifdef NO_DESCRIPTOR_FOR_THE_SANITIZER
     if (l.limit == 3)
-        GTEST_SKIP() << "AddressSanitizer's runtime retries without end at start when the limit "
-                        "leaves it no descriptor of its own";
+        GTEST_SKIP() << NO_DESCRIPTOR_FOR_THE_SANITIZER;
 #endif
     writeFile(folder / "drelvo.txt", older);
     RunOptions options{.closed = l.closed};

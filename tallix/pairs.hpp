@@ -18,16 +18,17 @@ struct Pair {
     }
 };
 
-// From 2 the sum stops moving at k = 5794. From 10^9, 159612677 and 2122332715 it moves for some
-// 25 million terms, all but 29 of them in the last case: the slowest pairs for a loop that only
-// stops early. From 18625 sommatoria evaluates more terms than from any other k1 up to 200,000; the
-// k1 from about 5,000 to 54,000 all cost within a sixth of it, and their times differ by more than
-// their counts, as the branches of each search differ.
+// From 2 the sum stops moving at k = 5794. From 10^9, 159612677 (2^27.25 rounded: its first term is
+// 2^-54.5 within a part in 10^8) and 2122332715 it moves for some 25 million terms, all but 29 of
+// them in the last case: the slowest pairs for a loop that only stops early. From 18625 sommatoria
+// evaluates more terms than from any other k1 up to 200,000; the k1 from about 5,000 to 54,000 all
+// cost within a sixth of it, and their times differ by more than their counts, as the branches of
+// each search differ.
 inline constexpr std::array<Pair, 6> benchmarkPairs{{
     {"TwoToTenThousand", 2, 10000, 1057},
     {"TwoToLargestInt", 2, 2147483647, 1057},
     {"TenToTheNinthPlusTenPercent", 1000000000, 1100000000, 600},
     {"NearLargestInt", 2122332715, 2147483647, 601},
-    {"FromAHundredMillion", 159612677, 2147483647, 682},
+    {"FromTwoToThe27AndAQuarter", 159612677, 2147483647, 682},
     {"Costliest", 18625, 2147483647, 15310},
 }};

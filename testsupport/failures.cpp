@@ -11,10 +11,12 @@ const std::vector<Buffering> &bufferings()
     return all;
 }
 
-const char *bufferingUnavailable(const Buffering &b)
+const char *bufferingUnavailable([[maybe_unused]] const Buffering &b)
 {
-    if (underEmulator() && *b.stdbuf != '\0')
-        return "stdbuf preloads a host library, which the emulated program never loads";
+#ifdef BUFFERING_UNAVAILABLE
+    if (*b.stdbuf != '\0')
+        return BUFFERING_UNAVAILABLE;
+#endif
     return nullptr;
 }
 

@@ -17,8 +17,9 @@ struct Buffering {
 };
 const std::vector<Buffering> &bufferings();
 
-// Why the buffering cannot be set here, or nullptr when it can: stdbuf preloads a library of this
-// machine, which a program under the emulator never loads.
+// Why the buffering cannot be set here, or nullptr when it can, as the build found: stdbuf is not
+// installed, or it preloads a library of this machine, which a program under the emulator never
+// loads.
 const char *bufferingUnavailable(const Buffering &b);
 
 // A way for a program's standard output to fail, the exit status it then calls for, and the reason

@@ -1,5 +1,5 @@
 // What the programs' tests share in GoogleTest's terms: a folder of the test's own, the skip of a
-// test this machine cannot run, and the names of a table's combined rows.
+// test of faults this machine cannot make, and the names of a table's combined rows.
 #pragma once
 
 #include "run_program.hpp"
@@ -21,21 +21,11 @@ class InAFolder : public testing::Test
     }
 };
 
-// Skips a test that this machine cannot run, with the reason `why` (a string); where
-// FAULTS_REQUIRED is set, fails it instead.
-#define SKIP_OR_FAIL_WHERE_REQUIRED(why)                                                           \
-    do {                                                                                           \
-        if (faultsRequired())                                                                      \
-            FAIL() << (why) << ", and FAULTS_REQUIRED is set";                                     \
-        GTEST_SKIP() << (why);                                                                     \
-    } while (false)
-
-// Skips a test of injected faults where strace cannot make them, or fails it where they are
-// required.
+// Skips a test of injected faults where strace cannot make them.
 #define SKIP_UNLESS_FAULTS_CAN_BE_MADE()                                                           \
     do {                                                                                           \
         if (const char *whyNot = faultsUnavailable())                                              \
-            SKIP_OR_FAIL_WHERE_REQUIRED(whyNot);                                                   \
+            GTEST_SKIP() << whyNot;                                                                \
     } while (false)
 
 // The name of a row of testing::Combine: its parameters' names one after the other, as each

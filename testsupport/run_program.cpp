@@ -12,23 +12,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-bool underEmulator()
-{
-#ifdef TARGET_EMULATOR
-    return true;
-#else
-    return false;
-#endif
-}
-
 const char *faultsUnavailable()
 {
-#ifndef STRACE_PATH
-    return "strace was not found when the build was configured: apt-get install strace";
+#ifdef FAULTS_UNAVAILABLE
+    return FAULTS_UNAVAILABLE;
 #else
-    if (underEmulator())
-        return "under the emulator the system calls that strace sees are the emulator's";
-    // "TracerPid:\t0" unless a debugger or strace traces this process already.
+    // "TracerPid:\t0" unless a debugger or strace traces this process already, which only the run
+    // can tell.
     const std::string status = readFile("/proc/self/status");
     const std::string field = "TracerPid:";
     const std::size_t at = status.find(field);
@@ -36,11 +26,6 @@ const char *faultsUnavailable()
         return "this process is traced already, and a process has one tracer at most";
     return nullptr;
 #endif
-}
-
-bool faultsRequired()
-{
-    return std::getenv("FAULTS_REQUIRED") != nullptr;
 }
 
 std::filesystem::path makeTempDir()
@@ -163,7 +148,7 @@ std::vector<std::string> commandLine(const std::string &program,
     }
 #endif
     if (!options.stdbuf.empty())
-        words.insert(words.end(), {"/usr/bin/stdbuf", options.stdbuf});
+        words.insert(words.end(), {STDBUF_PATH, options.stdbuf});
 #ifdef TARGET_EMULATOR
     // Without binfmt_misc the kernel cannot exec a foreign binary, only the emulator with it.
     if (!options.hostProgram)

@@ -30,14 +30,10 @@ struct Fault {
     std::vector<Injection> injections{}; // all at once
 };
 
-// Why strace cannot make faults here, or nullptr when it can: it was not found at configure time,
-// the programs run under an emulator (whose system calls those would be), or this process is
+// Why strace cannot make faults here, or nullptr when it can: as the build found (not installed,
+// or the programs run under an emulator, whose system calls those would be), or this process is
 // traced already (a process has one tracer at most).
 const char *faultsUnavailable();
-
-// True when the environment sets FAULTS_REQUIRED, as CI does: a test that would skip for what this
-// machine cannot do (strace's faults, a user namespace's file systems) then fails instead.
-bool faultsRequired();
 
 // How the program is started. By default its standard output and error are captured through
 // pipes, its standard input is /dev/null, SIGPIPE is at its default, and it holds no descriptor
@@ -65,9 +61,6 @@ struct RunOptions {
 // directory"), and the status is 126, or 127 when the program could not be started.
 RunResult runProgram(const std::string &program, const std::vector<std::string> &args,
                      const RunOptions &options = {});
-
-// True in a cross build, where the programs run under an emulator.
-bool underEmulator();
 
 // A new empty folder under the system's temporary folder.
 std::filesystem::path makeTempDir();

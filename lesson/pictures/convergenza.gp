@@ -3,10 +3,12 @@
 # both sums compensated, and in double, on log-log axes with the step shrinking to the right; the
 # points filled where the deviation is positive and open where it is negative, since the axis
 # holds its magnitude; under the double points, the scheme's own error c·dt².
-# Usage: gnuplot -c convergenza.gp rimedio.dat [picture.png], the data from
-# `studio rimedio 1.92`.
+# Usage: gnuplot -e 'istante = 1.92' -c convergenza.gp rimedio.dat [picture.png], the data from
+# `studio rimedio 1.92` and its time, which the plot rule gives both. The labels are Italian, with
+# the decimal comma.
 data = ARG1
 output = (ARGC >= 2) ? ARG2 : 'convergenza.png'
+set decimalsign ','
 
 # c from double's point at dt = 5e-5 (the data's tenth row), where c(dt) has reached its limit.
 stats data every ::9::9 using ($6/$1**2) nooutput
@@ -14,7 +16,7 @@ c = STATS_max
 
 set terminal pngcairo size 900,650 font ",11"
 set output output
-set title "Scarto della quota da quella esatta a t = 1.92 s, secondo il passo dt"
+set title sprintf("Scarto della quota dalla soluzione esatta a t = %s s, in funzione del passo dt", gprintf("%g", istante))
 set logscale xy
 set format x "10^{%T}"
 set format y "10^{%T}"
@@ -22,7 +24,7 @@ set xrange [0.04:5e-7]
 set yrange [1e-9:100]
 set grid
 set key bottom left
-set xlabel "dt (s), il passo che si restringe verso destra"
+set xlabel "passo dt (s), decrescente verso destra"
 set ylabel "|scarto| (mm)"
 plot c*x**2 with lines lw 12 lc rgb "#c8d8f0" title sprintf("pendenza 2: %.0f·dt² mm", c), \
      data using 1:(abs($3)) with lines lw 1 lc 1 notitle, \
