@@ -932,31 +932,38 @@ INSTANTIATE_TEST_SUITE_P(
         Heading{"InACodeBlockNoHeading", "```\n# passo t\n```\n## Esercizi", "esercizi"}),
     testing::PrintToStringParamName());
 
+// The words in the first column of the tables of a page's last section, its glossary: "misto-quota,
+// misto-velocita" names two.
+std::vector<std::string> wordsOfTheGlossary(const std::string &text)
+{
+    std::vector<std::string> words;
+    for (const auto &[line, l] : proseLines(text)) {
+        if (l.starts_with("## "))
+            words.clear();
+        const std::size_t bar = l.find('|', 1);
+        if (!l.starts_with("| ") || bar == std::string::npos)
+            continue;
+        std::string cell = l.substr(2, bar - 2);
+        for (std::size_t comma = 0; (comma = cell.find(", ")) != std::string::npos;) {
+            words.push_back(cell.substr(0, comma));
+            cell.erase(0, comma + 2);
+        }
+        words.push_back(cell.substr(0, cell.find_last_not_of(' ') + 1));
+    }
+    return words;
+}
+
 // The glossary's table of studio's words names each of studio's arithmetics, in both editions, so
 // that one added or renamed in studio is explained there too. float and double are C's own types,
 // which the glossary defines among its terms.
 TEST(Glossary, NamesEveryArithmeticOfStudio)
 {
     for (const char *path : {"lesson/figures.md", "lesson/figures.it.md"}) {
-        std::vector<std::string>
-            named; // the words in the first column of the last section's tables
-        for (const auto &[line, l] : proseLines(readFile(fullPath(path)))) {
-            if (l.starts_with("## "))
-                named.clear();
-            const std::size_t bar = l.find('|', 1);
-            if (!l.starts_with("| ") || bar == std::string::npos)
-                continue;
-            std::string cell = l.substr(2, bar - 2);
-            for (std::size_t comma; (comma = cell.find(", ")) != std::string::npos;) {
-                named.push_back(cell.substr(0, comma));
-                cell.erase(0, comma + 2);
-            }
-            named.push_back(cell.substr(0, cell.find_last_not_of(' ') + 1));
-        }
+        const std::vector<std::string> words = wordsOfTheGlossary(readFile(fullPath(path)));
         for (int i = 0; i < aritmetiche; ++i) {
             const auto a = static_cast<Aritmetica>(i);
             if (a != Aritmetica::Float && a != Aritmetica::Double) {
-                EXPECT_TRUE(std::ranges::find(named, nome(a)) != named.end())
+                EXPECT_TRUE(std::ranges::find(words, nome(a)) != words.end())
                     << path << ": the glossary does not name studio's arithmetic " << nome(a);
             }
         }
