@@ -121,8 +121,8 @@ std::vector<Shown> shownInDocument(const std::string &text, Format format)
     return format == Format::ManualPage ? shownInManualPage(text) : shownInMarkdown(text);
 }
 
-// A page of the tree: its path from the source folder ("lesson/figures.md"), how it marks what it
-// shows, and the path of its other edition.
+// A page of the tree: its path from the source folder ("lesson/figures.md") and how it marks what
+// it shows.
 struct Document {
     std::string path;
     Format format;
