@@ -1,13 +1,20 @@
 // The program outputs that the README, the pages of the lesson and the manual pages show, against
 // what the programs print: a changed digit in either fails here. And each Italian page against
 // its English edition: a command or a figure corrected in one edition alone fails too.
+#include "fixtures.hpp"
 #include "run_program.hpp"
+#include "studio/aritmetica.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <climits>
+#include <clocale>
 #include <cstdint>
+#include <cwchar>
+#include <cwctype>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -114,66 +121,193 @@ std::vector<Shown> shownInDocument(const std::string &text, Format format)
     return format == Format::ManualPage ? shownInManualPage(text) : shownInMarkdown(text);
 }
 
+// A page of the tree: its path from the source folder ("lesson/figures.md") and how it marks what
+// it shows.
 struct Document {
-    const char *name;
     std::string path;
     Format format;
     friend void PrintTo(const Document &d, std::ostream *os)
     {
-        *os << d.name;
+        *os << d.path;
     }
 };
 
-class DocumentTest : public testing::TestWithParam<Document>
+// The English and the Italian edition of a page are X.md and X.it.md, P.1.in and P.it.1.in.
+constexpr std::array<std::string_view, 2> pageEndings{".md", ".1.in"};
+constexpr std::string_view italianMark = ".it";
+
+// The pages written in one edition: the project's own, in English.
+constexpr std::array<std::string_view, 2> singleEdition{"README.md", "ENGINEERING.md"};
+
+// Every page and manual page of the source tree, found anew at each run, so that a page added
+// anywhere is read; build trees (a folder with a CMakeCache.txt) and .git are not the project's.
+std::vector<Document> pagesOfTheTree()
+{
+    const std::filesystem::path root = SOURCE_DIR;
+    std::vector<Document> pages;
+    for (auto at = std::filesystem::recursive_directory_iterator(root);
+         at != std::filesystem::recursive_directory_iterator(); ++at) {
+        const std::filesystem::path &p = at->path();
+        if (at->is_directory() &&
+            (p.filename() == ".git" || std::filesystem::exists(p / "CMakeCache.txt"))) {
+            at.disable_recursion_pending();
+            continue;
+        }
+        const std::string name = p.filename().string();
+        if (at->is_regular_file() && name.ends_with(pageEndings[0]))
+            pages.push_back({p.lexically_relative(root).string(), Format::Markdown});
+        else if (at->is_regular_file() && name.ends_with(pageEndings[1]))
+            pages.push_back({p.lexically_relative(root).string(), Format::ManualPage});
+    }
+    std::ranges::sort(pages, {}, &Document::path);
+    return pages;
+}
+
+std::string_view endingOf(const Document &d)
+{
+    return pageEndings[d.format == Format::ManualPage ? 1 : 0];
+}
+
+bool isItalian(const Document &d)
+{
+    return d.path.ends_with(std::string(italianMark) + std::string(endingOf(d)));
+}
+
+// The path of the page's other edition: X.it.md for X.md, and X.md for X.it.md.
+std::string otherEdition(const Document &d)
+{
+    const std::string_view ending = endingOf(d);
+    const std::string stem = d.path.substr(0, d.path.size() - ending.size());
+    if (isItalian(d))
+        return stem.substr(0, stem.size() - italianMark.size()) + std::string(ending);
+    return stem + std::string(italianMark) + std::string(ending);
+}
+
+std::string fullPath(const std::string &path)
+{
+    return SOURCE_DIR "/" + path;
+}
+
+// A test's name from a page's path, as GoogleTest takes it: letters, digits and underscores.
+std::string nameOf(const std::string &path)
+{
+    std::string name = path;
+    std::ranges::replace_if(
+        name, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) == 0; }, '_');
+    return name;
+}
+
+TEST(Pages, EachHasItsOtherEdition)
+{
+    const std::vector<Document> pages = pagesOfTheTree();
+    for (const Document &d : pages) {
+        if (std::ranges::find(singleEdition, d.path) != singleEdition.end())
+            continue;
+        const std::string other = otherEdition(d);
+        EXPECT_TRUE(std::ranges::find(pages, other, &Document::path) != pages.end())
+            << d.path << " has no other edition " << other;
+    }
+}
+
+// The locales the pages' commands run under: an Italian student's machine, and the C library's
+// own. The commands' output must not depend on which.
+struct Locale {
+    const char *name;
+    friend void PrintTo(const Locale &l, std::ostream *os)
+    {
+        *os << l.name;
+    }
+};
+
+#ifdef TEST_LOCALES_MADE
+constexpr const char *whyNoLocale =
+    " does not load: LOCPATH, which ctest sets to the locales made for the tests, is unset";
+#else
+constexpr const char *whyNoLocale =
+    " is not on this machine and could not be made for the tests (apt-get install locales)";
+#endif
+
+class DocumentTest : public testing::TestWithParam<std::tuple<Document, Locale>>
 {
 };
 
-// What `command` prints on standard output and error together, run by a shell in a new folder
-// with the programs just built first on its PATH.
-std::string printedBy(const std::string &command)
+// What `command` prints on standard output and error together, run in a new folder with the
+// programs just built first on its PATH, under `locale` whatever the caller's. By bash, the shell a
+// terminal gives the reader, whose printf reads numbers as the locale writes them (dash's does
+// not).
+std::string printedBy(const std::string &command, const Locale &locale)
 {
     const std::filesystem::path folder = makeTempDir();
     RunOptions options;
     options.workdir = folder;
     options.hostProgram = true;
-    const RunResult r = runProgram(
-        "/bin/sh", {"-c", "PATH=" PROGRAM_FOLDERS ":$PATH; { " + command + "; } 2>&1"}, options);
+    const std::string loc = locale.name;
+    const RunResult r =
+        runProgram("/bin/bash",
+                   {"-c", "unset LANGUAGE; export LANG=" + loc + " LC_ALL=" + loc +
+                              " PATH=" PROGRAM_FOLDERS ":$PATH; { " + command + "; } 2>&1"},
+                   options);
     std::filesystem::remove_all(folder);
     return r.out + r.err;
 }
 
 TEST_P(DocumentTest, ShowsWhatTheProgramsPrint)
 {
-    const Document &doc = GetParam();
-    ASSERT_TRUE(std::filesystem::exists(doc.path)) << doc.path << " does not exist";
-    const std::string text = readFile(doc.path);
+    const auto &[doc, locale] = GetParam();
+    // A locale that does not load leaves the commands in C, where a decimal comma never shows.
+    if (printedBy("locale charmap", locale) != "UTF-8\n")
+        GTEST_SKIP() << std::string(locale.name) + whyNoLocale;
+    const std::string text = readFile(fullPath(doc.path));
     const bool manualPage = doc.format == Format::ManualPage;
-    const std::vector<Shown> shown = shownInDocument(text, doc.format);
-    // Blocks that lost their mark would be checked no more.
-    ASSERT_FALSE(shown.empty()) << doc.path << " shows no command with its output";
-    for (const Shown &s : shown) {
-        const std::string printed = printedBy(s.command);
+    for (const Shown &s : shownInDocument(text, doc.format)) {
+        const std::string printed = printedBy(s.command, locale);
         EXPECT_EQ(s.output, manualPage ? withoutTrailingBlanks(printed) : printed)
             << doc.path << ":" << s.line << ": $ " << s.command;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Documents, DocumentTest,
-    testing::Values(
-        Document{"Readme", SOURCE_DIR "/README.md", Format::Markdown},
-        Document{"Figures", SOURCE_DIR "/lesson/figures.md", Format::Markdown},
-        Document{"Further", SOURCE_DIR "/lesson/further.md", Format::Markdown},
-        Document{"Engineering", SOURCE_DIR "/ENGINEERING.md", Format::Markdown},
-        Document{"ManualOfMarlet", SOURCE_DIR "/marlet/marlet.1.in", Format::ManualPage},
-        Document{"ManualOfDrelvo", SOURCE_DIR "/drelvo/drelvo.1.in", Format::ManualPage},
-        Document{"ManualOfTallix", SOURCE_DIR "/tallix/tallix.1.in", Format::ManualPage},
-        Document{"ItalianFigures", SOURCE_DIR "/lesson/figures.it.md", Format::Markdown},
-        Document{"ItalianFurther", SOURCE_DIR "/lesson/further.it.md", Format::Markdown},
-        Document{"ItalianManualOfMarlet", SOURCE_DIR "/marlet/marlet.it.1.in", Format::ManualPage},
-        Document{"ItalianManualOfDrelvo", SOURCE_DIR "/drelvo/drelvo.it.1.in", Format::ManualPage},
-        Document{"ItalianManualOfTallix", SOURCE_DIR "/tallix/tallix.it.1.in", Format::ManualPage}),
-    testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Documents, DocumentTest,
+                         testing::Combine(testing::ValuesIn(pagesOfTheTree()),
+                                          testing::Values(Locale{"it_IT.UTF-8"},
+                                                          Locale{"C.UTF-8"})),
+                         [](const testing::TestParamInfo<std::tuple<Document, Locale>> &row) {
+                             return nameOf(std::get<0>(row.param).path) + "_" +
+                                    nameOf(std::get<1>(row.param).name);
+                         });
+
+class PageTest : public testing::TestWithParam<Document>
+{
+};
+
+// Commands shown with what one run of them printed, timings that no two runs print alike: shown
+// outside the marked blocks on purpose.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 1> measured{
+    {{"ENGINEERING.md", "$ taskset "}}};
+
+// A command shown outside the marked blocks (a fence without "console", a manual page's .nf) would
+// be run by no test.
+TEST_P(PageTest, ShowsEveryCommandWhereItIsRun)
+{
+    const Document &doc = GetParam();
+    std::string text = readFile(fullPath(doc.path));
+    if (doc.format == Format::ManualPage)
+        text = unescaped(text);
+    std::vector<int> run;
+    for (const Shown &s : shownInDocument(readFile(fullPath(doc.path)), doc.format))
+        run.push_back(s.line);
+    const std::vector<std::string> lines = linesOf(text);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::size_t blanks = lines[i].find_first_not_of(' ');
+        const auto timed = [&](const auto &m) {
+            return m.first == doc.path && lines[i].compare(blanks, m.second.size(), m.second) == 0;
+        };
+        if (blanks != std::string::npos && lines[i].compare(blanks, 2, "$ ") == 0 &&
+            std::ranges::none_of(measured, timed)) {
+            EXPECT_TRUE(std::ranges::find(run, static_cast<int>(i + 1)) != run.end())
+                << doc.path << ":" << i + 1 << ": " << lines[i] << ": a command that no test runs";
+        }
+    }
+}
 
 // How a page writes a number: its decimal mark, and the mark between groups of three digits ("":
 // none).
@@ -557,7 +691,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // An Italian edition and the English page it translates.
 struct Edition {
-    const char *name;
+    std::string name;
     std::string english;
     std::string italian;
     Format format;
@@ -582,7 +716,6 @@ TEST_P(ItalianEditionTest, ShowsTheSameCommandsInTheSameOrder)
     const Edition &e = GetParam();
     const std::vector<Shown> english = shownInDocument(readFile(e.english), e.format);
     const std::vector<Shown> italian = shownInDocument(readFile(e.italian), e.format);
-    ASSERT_FALSE(english.empty()) << e.english << " shows no command";
     const auto [inEnglish, inItalian] =
         std::ranges::mismatch(english, italian, {}, &Shown::command, &Shown::command);
     const auto where = [](const std::string &path, auto at, const std::vector<Shown> &all) {
@@ -612,18 +745,229 @@ TEST_P(ItalianEditionTest, WritesTheSameFigures)
             << figure << " (" << e.italian << ":" << line << ") is not in " << e.english;
 }
 
+// Each page of the tree in its English edition, with its Italian one.
+std::vector<Edition> editionsOfTheTree()
+{
+    std::vector<Edition> editions;
+    for (const Document &d : pagesOfTheTree()) {
+        if (!isItalian(d) && std::ranges::find(singleEdition, d.path) == singleEdition.end())
+            editions.push_back(
+                {nameOf(d.path), fullPath(d.path), fullPath(otherEdition(d)), d.format});
+    }
+    return editions;
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, ItalianEditionTest, testing::ValuesIn(editionsOfTheTree()),
+                         testing::PrintToStringParamName());
+
+// The lines of a Markdown page outside its fenced blocks, where links and headings are.
+std::vector<std::pair<int, std::string>> proseLines(const std::string &text)
+{
+    static const std::regex fence("^ *```");
+    std::vector<std::pair<int, std::string>> prose;
+    bool fenced = false;
+    const std::vector<std::string> lines = linesOf(text);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (std::regex_search(lines[i], fence))
+            fenced = !fenced;
+        else if (!fenced)
+            prose.emplace_back(static_cast<int>(i + 1), lines[i]);
+    }
+    return prose;
+}
+
+// The anchor that GitHub gives a heading: its text in lower case, whatever is neither a letter, a
+// digit, "-" nor "_" dropped (punctuation and symbols: "·", "'", "²", a backtick), each blank a
+// hyphen; accented letters stay. `utf8` classifies and lowers the characters.
+std::string anchorOf(const std::string &heading, locale_t utf8)
+{
+    const locale_t caller = uselocale(utf8);
+    std::string anchor;
+    std::mbstate_t state{};
+    for (std::size_t at = 0; at < heading.size();) {
+        wchar_t c = 0;
+        const std::size_t n = std::mbrtowc(&c, heading.data() + at, heading.size() - at, &state);
+        if (n == 0 || n > heading.size() - at) // the end, or bytes that are no UTF-8
+            break;
+        at += n;
+        if (c == L' ') {
+            anchor += '-';
+        } else if (std::iswalnum(static_cast<wint_t>(c)) != 0 || c == L'-' || c == L'_') {
+            std::array<char, MB_LEN_MAX> bytes{};
+            const auto lower = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
+            anchor.append(bytes.data(), std::wcrtomb(bytes.data(), lower, &state));
+        }
+    }
+    uselocale(caller);
+    return anchor;
+}
+
+// The anchors of a Markdown page's headings, "#" to "######"; a heading whose anchor an earlier one
+// has already is given "-1", then "-2"...
+std::vector<std::string> anchorsOf(const std::string &text, locale_t utf8)
+{
+    static const std::regex heading("^#{1,6} +(.*?)( +#+)? *$");
+    std::vector<std::string> anchors;
+    std::map<std::string, int> seen;
+    for (const auto &[line, l] : proseLines(text)) {
+        if (std::smatch m; std::regex_match(l, m, heading)) {
+            const std::string anchor = anchorOf(m[1].str(), utf8);
+            const int before = seen[anchor]++;
+            anchors.push_back(before == 0 ? anchor : anchor + "-" + std::to_string(before));
+        }
+    }
+    return anchors;
+}
+
+// A Markdown page's relative links, "file", "file#anchor" or "#anchor", outside code; addresses
+// with a scheme (https:, mailto:) are not the tree's.
+std::vector<std::pair<int, std::string>> relativeLinksOf(const std::string &text)
+{
+    static const std::regex link(R"(\]\(([^()\s]*)\))");
+    std::vector<std::pair<int, std::string>> links;
+    for (const auto &[line, l] : proseLines(text)) {
+        std::string prose; // the line without its `code spans`
+        for (std::size_t from = 0, piece = 0; from <= l.size(); ++piece) {
+            const std::size_t tick = std::min(l.find('`', from), l.size());
+            if (piece % 2 == 0)
+                prose += l.substr(from, tick - from);
+            from = tick + 1;
+        }
+        for (auto m = std::sregex_iterator(prose.begin(), prose.end(), link);
+             m != std::sregex_iterator(); ++m) {
+            if ((*m)[1].str().find(':') == std::string::npos)
+                links.emplace_back(line, (*m)[1].str());
+        }
+    }
+    return links;
+}
+
+class MarkdownPageTest : public testing::TestWithParam<Document>
+{
+};
+
+TEST_P(MarkdownPageTest, LinksToFilesAndHeadingsThatAreThere)
+{
+    const Document &doc = GetParam();
+    const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+    if (utf8 == nullptr)
+        GTEST_SKIP() << std::string("C.UTF-8") + whyNoLocale;
+    const std::filesystem::path page = fullPath(doc.path);
+    for (const auto &[line, target] : relativeLinksOf(readFile(page))) {
+        const std::size_t hash = target.find('#');
+        const std::string file = target.substr(0, hash);
+        const std::filesystem::path linked = file.empty() ? page : page.parent_path() / file;
+        const std::string where = doc.path + ":" + std::to_string(line) + ": " + target;
+        if (!std::filesystem::exists(linked)) {
+            ADD_FAILURE() << where << ": no such file";
+        } else if (hash != std::string::npos) {
+            const std::string anchor = target.substr(hash + 1);
+            const std::vector<std::string> anchors = linked.extension() == ".md"
+                                                         ? anchorsOf(readFile(linked), utf8)
+                                                         : std::vector<std::string>{};
+            EXPECT_TRUE(std::ranges::find(anchors, anchor) != anchors.end())
+                << where << ": no heading of " << linked.filename().string() << " has that anchor";
+        }
+    }
+    freelocale(utf8);
+}
+
+std::string pageName(const testing::TestParamInfo<Document> &row)
+{
+    return nameOf(row.param.path);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, PageTest, testing::ValuesIn(pagesOfTheTree()), pageName);
+
+// The Markdown pages, whose links lead to files and headings (a manual page names other pages).
+std::vector<Document> markdownPagesOfTheTree()
+{
+    std::vector<Document> pages = pagesOfTheTree();
+    std::erase_if(pages, [](const Document &d) { return d.format != Format::Markdown; });
+    return pages;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, MarkdownPageTest, testing::ValuesIn(markdownPagesOfTheTree()),
+                         pageName);
+
+// A heading as it is written and the anchor GitHub gives it.
+struct Heading {
+    const char *name;
+    std::string text;
+    std::string anchor;
+    friend void PrintTo(const Heading &h, std::ostream *os)
+    {
+        *os << h.name;
+    }
+};
+
+class AnchorTest : public testing::TestWithParam<Heading>
+{
+};
+
+TEST_P(AnchorTest, IsGitHubs)
+{
+    const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+    if (utf8 == nullptr)
+        GTEST_SKIP() << std::string("C.UTF-8") + whyNoLocale;
+    EXPECT_EQ(anchorsOf("# Page\n" + GetParam().text + "\n", utf8),
+              (std::vector<std::string>{"page", GetParam().anchor}));
+    freelocale(utf8);
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Editions, ItalianEditionTest,
-    testing::Values(Edition{"Figures", SOURCE_DIR "/lesson/figures.md",
-                            SOURCE_DIR "/lesson/figures.it.md", Format::Markdown},
-                    Edition{"Further", SOURCE_DIR "/lesson/further.md",
-                            SOURCE_DIR "/lesson/further.it.md", Format::Markdown},
-                    Edition{"ManualOfMarlet", SOURCE_DIR "/marlet/marlet.1.in",
-                            SOURCE_DIR "/marlet/marlet.it.1.in", Format::ManualPage},
-                    Edition{"ManualOfDrelvo", SOURCE_DIR "/drelvo/drelvo.1.in",
-                            SOURCE_DIR "/drelvo/drelvo.it.1.in", Format::ManualPage},
-                    Edition{"ManualOfTallix", SOURCE_DIR "/tallix/tallix.1.in",
-                            SOURCE_DIR "/tallix/tallix.it.1.in", Format::ManualPage}),
+    Headings, AnchorTest,
+    testing::Values(
+        Heading{"Punctuation", "## 1. One rounding: drelvo's time column",
+                "1-one-rounding-drelvos-time-column"},
+        Heading{"AccentsKept", "## 4. Perché ogni operazione è arrotondata",
+                "4-perché-ogni-operazione-è-arrotondata"},
+        Heading{"CapitalAccentLowered", "### È l'ultima", "è-lultima"},
+        Heading{"CodeAndSuperscript", "## How `sommatoria` adds 2³¹ terms",
+                "how-sommatoria-adds-2-terms"},
+        Heading{"MiddleDotAndMinus", "## C = scarto/dt², a·b e −0,000000 ##",
+                "c--scartodt-ab-e-0000000"},
+        Heading{"HyphenAndUnderscoreKept", "## misto-quota e C_double", "misto-quota-e-c_double"},
+        Heading{"Repeated", "## Page", "page-1"},
+        Heading{"InACodeBlockNoHeading", "```\n# passo t\n```\n## Esercizi", "esercizi"}),
     testing::PrintToStringParamName());
+
+// The words in the first column of the tables of a page's last section, its glossary: "misto-quota,
+// misto-velocita" names two.
+std::vector<std::string> wordsOfTheGlossary(const std::string &text)
+{
+    std::vector<std::string> words;
+    for (const auto &[line, l] : proseLines(text)) {
+        if (l.starts_with("## "))
+            words.clear();
+        const std::size_t bar = l.find('|', 1);
+        if (!l.starts_with("| ") || bar == std::string::npos)
+            continue;
+        std::string cell = l.substr(2, bar - 2);
+        for (std::size_t comma = 0; (comma = cell.find(", ")) != std::string::npos;) {
+            words.push_back(cell.substr(0, comma));
+            cell.erase(0, comma + 2);
+        }
+        words.push_back(cell.substr(0, cell.find_last_not_of(' ') + 1));
+    }
+    return words;
+}
+
+// The glossary's table of studio's words names each of studio's arithmetics, in both editions, so
+// that one added or renamed in studio is explained there too. float and double are C's own types,
+// which the glossary defines among its terms.
+TEST(Glossary, NamesEveryArithmeticOfStudio)
+{
+    for (const char *path : {"lesson/figures.md", "lesson/figures.it.md"}) {
+        const std::vector<std::string> words = wordsOfTheGlossary(readFile(fullPath(path)));
+        for (int i = 0; i < aritmetiche; ++i) {
+            const auto a = static_cast<Aritmetica>(i);
+            if (a != Aritmetica::Float && a != Aritmetica::Double) {
+                EXPECT_TRUE(std::ranges::find(words, nome(a)) != words.end())
+                    << path << ": the glossary does not name studio's arithmetic " << nome(a);
+            }
+        }
+    }
+}
 
 } // namespace
