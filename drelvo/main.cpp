@@ -2,6 +2,7 @@
 #include <bit>
 #include <cerrno>
 #include <cfloat>
+#include <clocale>
 #include <cmath>
 #include <csignal>
 #include <cstdint>
@@ -130,6 +131,10 @@ static bool chiudi(std::FILE *uscita, int &motivo)
 
 int main()
 {
+    // The reason of a failure in the user's language where the system has it (LC_MESSAGES), in the
+    // user's character set (LC_CTYPE); LC_NUMERIC stays "C", so that every number keeps its point.
+    std::setlocale(LC_MESSAGES, "");
+    std::setlocale(LC_CTYPE, "");
     // A reader of standard output that leaves early is no error: its write fails with EPIPE
     // instead of ending the run, and the file still receives the whole table.
     std::signal(SIGPIPE, SIG_IGN);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <clocale>
 #include <climits>
 #include <csignal>
 #include <cstdio>
@@ -45,9 +46,13 @@ static int chiudiStdout()
 }
 
 // A file-size limit fails the write with EFBIG, reported as a full disk is, instead of ending the
-// program silently; and the output waits in its buffer for the final flush.
+// program silently; and the output waits in its buffer for the final flush. The reason of a
+// failure comes in the user's language where the system has it (LC_MESSAGES), in the user's
+// character set (LC_CTYPE); LC_NUMERIC stays "C", so that every number keeps its decimal point.
 static void preparaUscita()
 {
+    std::setlocale(LC_MESSAGES, "");
+    std::setlocale(LC_CTYPE, "");
     std::signal(SIGXFSZ, SIG_IGN);
     std::setvbuf(stdout, bufferUscita, _IOFBF, sizeof bufferUscita);
 }

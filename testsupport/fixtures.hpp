@@ -38,6 +38,14 @@ class InAFolder : public testing::Test
             SKIP_OR_FAIL_WHERE_REQUIRED(whyNot);                                                   \
     } while (false)
 
+// Skips a test whose program runs under a locale that could not be made here, or fails it where
+// FAULTS_REQUIRED is set.
+#define SKIP_UNLESS_LOCALE_CAN_BE_MADE(locale)                                                     \
+    do {                                                                                           \
+        if (const char *whyNot = localeUnavailable(locale))                                        \
+            SKIP_OR_FAIL_WHERE_REQUIRED(whyNot);                                                   \
+    } while (false)
+
 // The name of a row of testing::Combine: its parameters' names one after the other, as each
 // prints its name (PrintTo), where testing::PrintToStringParamName() names a row of one.
 struct NamesJoined {

@@ -43,7 +43,8 @@ inline std::string writeError(const Program &program, const std::string &reason)
 }
 
 // Every way standard output can fail, under every buffering and on every call: the reason is that
-// of the write that failed, even where the C library has already dropped what it could not write.
+// of the write that failed, even where the C library has already dropped what it could not write,
+// in the language of the row's locale.
 class WriteFailure
     : public InAFolder,
       public testing::WithParamInterface<std::tuple<Program, Call, StdoutFailure, Buffering>>
@@ -55,6 +56,7 @@ TEST_P(WriteFailure, IsReportedWithItsReason)
     const auto &[program, call, failure, buffering] = GetParam();
     if (const char *why = bufferingUnavailable(buffering))
         GTEST_SKIP() << why;
+    SKIP_UNLESS_LOCALE_CAN_BE_MADE(failure.options.locale);
     RunOptions options = failure.options;
     options.workdir = folder;
     options.stdbuf = buffering.stdbuf;
@@ -76,6 +78,7 @@ TEST_P(StdoutFault, IsReportedOnceWithItsReason)
 {
     SKIP_UNLESS_FAULTS_CAN_BE_MADE();
     const auto &[program, call, failure] = GetParam();
+    SKIP_UNLESS_LOCALE_CAN_BE_MADE(failure.options.locale);
     RunOptions options = failure.options;
     options.workdir = folder;
     const RunResult r = runProgram(program.path, call.args, options);
