@@ -155,7 +155,7 @@ struct FileFailure {
     const char *name;
     void (*prepare)(const fs::path &file);
     std::string err;
-    std::string locale = "C";
+    std::string locale = RunOptions{}.locale;
     friend void PrintTo(const FileFailure &f, std::ostream *os)
     {
         *os << f.name;

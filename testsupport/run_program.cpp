@@ -46,7 +46,7 @@ const char *localeUnavailable(const std::string &locale)
 #else
     const bool made = false;
 #endif
-    if (locale == "C" || made)
+    if (locale == "C" || locale == "C.UTF-8" || made)
         return nullptr;
     return "the tests' locales could not be made: localedef or its it_IT source was not found when "
            "the build was configured (apt-get install locales), or in a cross build";

@@ -35,9 +35,10 @@ struct Fault {
 // traced already (a process has one tracer at most).
 const char *faultsUnavailable();
 
-// Why the program cannot run under `locale` here, or nullptr when it can: "C" runs anywhere; any
-// other locale is one of those made for the tests, which could not be made at configure time
-// (no localedef or no source for it), or in a cross build.
+// Why the program cannot run under `locale` here, or nullptr when it can: "C" and "C.UTF-8" run
+// anywhere (where C.UTF-8 is missing, the C library falls back to C, whose messages are the
+// same); any other is one of the locales made for the tests, which could not be made at configure
+// time (no localedef or no source for it), or in a cross build.
 const char *localeUnavailable(const std::string &locale);
 
 // True when the environment sets FAULTS_REQUIRED, as CI does: a test that would skip for what this
@@ -46,7 +47,7 @@ bool faultsRequired();
 
 // How the program is started. By default its standard output and error are captured through
 // pipes, its standard input is /dev/null, SIGPIPE is at its default, it holds no descriptor but
-// 0, 1 and 2, and it runs under the C locale, whatever the test's own environment says. Every
+// 0, 1 and 2, and it runs under C.UTF-8, whatever the test's own environment says. Every
 // member has an initializer, so that a designated initializer names only what it changes.
 struct RunOptions {
     std::filesystem::path workdir = ".";
@@ -63,7 +64,7 @@ struct RunOptions {
     Fault fault{};            // system calls made to fail, by strace
     // LC_ALL, and no other variable that names a locale (LANG, LC_*, nor LANGUAGE, which gettext
     // reads first): "it_IT.UTF-8" gives the system's reasons in Italian, where LOCPATH holds it.
-    std::string locale = "C";
+    std::string locale = "C.UTF-8";
 };
 
 // Runs `program` with `args` as `options` say, in `options.workdir` (which a relative stdoutFile is

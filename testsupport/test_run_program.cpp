@@ -167,9 +167,9 @@ class UnderAnotherLocale : public testing::Test
     }
 };
 
-TEST_F(UnderAnotherLocale, TheChildRunsUnderCByDefault)
+TEST_F(UnderAnotherLocale, TheChildRunsUnderCUtf8ByDefault)
 {
-    EXPECT_EQ(localeVariables({}), "LC_ALL=C\n");
+    EXPECT_EQ(localeVariables({}), "LC_ALL=C.UTF-8\n");
 }
 
 TEST_F(UnderAnotherLocale, TheChildRunsUnderTheLocaleItsRowAsksFor)
