@@ -34,9 +34,14 @@ static_assert(std::bit_cast<std::uint32_t>(dt) == 0x3C23D70A);
 
 constexpr const char *riga = " %f  %f  %f\n";
 
-// Writes "drelvo: " and the message to standard error, with the reason when one is known.
+// Writes "drelvo: " and the message to standard error, with the reason when one is known, in the
+// user's language where the system has it (LC_MESSAGES) and in the user's character set
+// (LC_CTYPE). LC_NUMERIC stays "C", so that the rows written after keep their decimal point. Set
+// only here: loading a locale costs about 0.06 ms, which a run that succeeds never pays.
 static void segnala(const char *messaggio, int motivo)
 {
+    std::setlocale(LC_MESSAGES, "");
+    std::setlocale(LC_CTYPE, "");
     if (motivo != 0)
         std::fprintf(stderr, "drelvo: %s: %s\n", messaggio, std::strerror(motivo));
     else
@@ -131,10 +136,6 @@ static bool chiudi(std::FILE *uscita, int &motivo)
 
 int main()
 {
-    // The reason of a failure in the user's language where the system has it (LC_MESSAGES), in the
-    // user's character set (LC_CTYPE); LC_NUMERIC stays "C", so that every number keeps its point.
-    std::setlocale(LC_MESSAGES, "");
-    std::setlocale(LC_CTYPE, "");
     // A reader of standard output that leaves early is no error: its write fails with EPIPE
     // instead of ending the run, and the file still receives the whole table.
     std::signal(SIGPIPE, SIG_IGN);

@@ -37,6 +37,11 @@ static int chiudiStdout()
     }
     if (!fallita)
         return EXIT_SUCCESS;
+    // The reason in the user's language where the system has it (LC_MESSAGES), in the user's
+    // character set (LC_CTYPE); LC_NUMERIC stays "C". Set only here, once the output is written:
+    // loading a locale costs about 0.08 ms, a sixth of a run, which a run that succeeds never pays.
+    std::setlocale(LC_MESSAGES, "");
+    std::setlocale(LC_CTYPE, "");
     if (motivo != 0)
         std::fprintf(stderr, "marlet: errore di scrittura sullo standard output: %s\n",
                      std::strerror(motivo));
@@ -46,13 +51,9 @@ static int chiudiStdout()
 }
 
 // A file-size limit fails the write with EFBIG, reported as a full disk is, instead of ending the
-// program silently; and the output waits in its buffer for the final flush. The reason of a
-// failure comes in the user's language where the system has it (LC_MESSAGES), in the user's
-// character set (LC_CTYPE); LC_NUMERIC stays "C", so that every number keeps its decimal point.
+// program silently; and the output waits in its buffer for the final flush.
 static void preparaUscita()
 {
-    std::setlocale(LC_MESSAGES, "");
-    std::setlocale(LC_CTYPE, "");
     std::signal(SIGXFSZ, SIG_IGN);
     std::setvbuf(stdout, bufferUscita, _IOFBF, sizeof bufferUscita);
 }
