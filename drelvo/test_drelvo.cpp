@@ -250,6 +250,11 @@ struct Fate {
 class StandardOutputFate : public DrelvoTest,
                            public testing::WithParamInterface<std::tuple<Fate, Buffering>>
 {
+  protected:
+    void SetUp() override
+    {
+        SKIP_UNLESS_LOCALE_CAN_BE_MADE(std::get<0>(GetParam()).options.locale);
+    }
 };
 
 bool closes(const std::vector<int> &closed, int fd)
@@ -274,7 +279,6 @@ TEST_P(StandardOutputFate, EachOutputHoldsWhatItCanAndTheAnswerIsAsExpected)
     const auto &[fate, buffering] = GetParam();
     if (const char *why = bufferingUnavailable(buffering))
         GTEST_SKIP() << why;
-    SKIP_UNLESS_LOCALE_CAN_BE_MADE(fate.options.locale);
     const std::size_t limit = offset(fate.fileLimit, blockSize(folder), drelvoTable.size());
     const RunResult r = run(optionsFor(fate, buffering, limit));
     EXPECT_EQ(r.status, fate.status);

@@ -49,6 +49,11 @@ class WriteFailure
     : public InAFolder,
       public testing::WithParamInterface<std::tuple<Program, Call, StdoutFailure, Buffering>>
 {
+  protected:
+    void SetUp() override
+    {
+        SKIP_UNLESS_LOCALE_CAN_BE_MADE(std::get<2>(GetParam()).options.locale);
+    }
 };
 
 TEST_P(WriteFailure, IsReportedWithItsReason)
@@ -56,7 +61,6 @@ TEST_P(WriteFailure, IsReportedWithItsReason)
     const auto &[program, call, failure, buffering] = GetParam();
     if (const char *why = bufferingUnavailable(buffering))
         GTEST_SKIP() << why;
-    SKIP_UNLESS_LOCALE_CAN_BE_MADE(failure.options.locale);
     RunOptions options = failure.options;
     options.workdir = folder;
     options.stdbuf = buffering.stdbuf;
@@ -72,13 +76,17 @@ TEST_P(WriteFailure, IsReportedWithItsReason)
 class StdoutFault : public InAFolder,
                     public testing::WithParamInterface<std::tuple<Program, Call, StdoutFailure>>
 {
+  protected:
+    void SetUp() override
+    {
+        SKIP_UNLESS_LOCALE_CAN_BE_MADE(std::get<2>(GetParam()).options.locale);
+    }
 };
 
 TEST_P(StdoutFault, IsReportedOnceWithItsReason)
 {
     SKIP_UNLESS_FAULTS_CAN_BE_MADE();
     const auto &[program, call, failure] = GetParam();
-    SKIP_UNLESS_LOCALE_CAN_BE_MADE(failure.options.locale);
     RunOptions options = failure.options;
     options.workdir = folder;
     const RunResult r = runProgram(program.path, call.args, options);

@@ -127,7 +127,6 @@ INSTANTIATE_TEST_SUITE_P(
                     ClosedHere{"AllThreeToAFile", {0, 1, 2}, {.stdoutFile = "/dev/null"}}),
     testing::PrintToStringParamName());
 
-// A child that fails before it becomes the program says at which step and why.
 // Every variable of the environment that names a locale, as the child sees them, one a line.
 std::string localeVariables(RunOptions options)
 {
@@ -177,6 +176,7 @@ TEST_F(UnderAnotherLocale, TheChildRunsUnderTheLocaleItsRowAsksFor)
     EXPECT_EQ(localeVariables({.locale = "it_IT.UTF-8"}), "LC_ALL=it_IT.UTF-8\n");
 }
 
+// A child that fails before it becomes the program says at which step and why.
 struct SetupFailure {
     const char *name;
     std::string program;
