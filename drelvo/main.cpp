@@ -2,6 +2,7 @@
 #include <bit>
 #include <cerrno>
 #include <cfloat>
+#include <clocale>
 #include <cmath>
 #include <csignal>
 #include <cstdint>
@@ -33,9 +34,14 @@ static_assert(std::bit_cast<std::uint32_t>(dt) == 0x3C23D70A);
 
 constexpr const char *riga = " %f  %f  %f\n";
 
-// Writes "drelvo: " and the message to standard error, with the reason when one is known.
+// Writes "drelvo: " and the message to standard error, with the reason when one is known, in the
+// user's language where the system has it (LC_MESSAGES) and in the user's character set
+// (LC_CTYPE). LC_NUMERIC stays "C", so that the rows written after keep their decimal point. Set
+// only here: loading a locale costs about 0.06 ms, which a run that succeeds never pays.
 static void segnala(const char *messaggio, int motivo)
 {
+    std::setlocale(LC_MESSAGES, "");
+    std::setlocale(LC_CTYPE, "");
     if (motivo != 0)
         std::fprintf(stderr, "drelvo: %s: %s\n", messaggio, std::strerror(motivo));
     else

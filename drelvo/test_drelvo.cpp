@@ -155,6 +155,7 @@ struct FileFailure {
     const char *name;
     void (*prepare)(const fs::path &file);
     std::string err;
+    std::string locale = RunOptions{}.locale;
     friend void PrintTo(const FileFailure &f, std::ostream *os)
     {
         *os << f.name;
@@ -167,8 +168,9 @@ class FileFailureTest : public DrelvoTest, public testing::WithParamInterface<Fi
 
 TEST_P(FileFailureTest, IsAnErrorAndStandardOutputIsWhole)
 {
+    SKIP_UNLESS_LOCALE_CAN_BE_MADE(GetParam().locale);
     GetParam().prepare(folder / "drelvo.txt");
-    const RunResult r = run();
+    const RunResult r = run({.locale = GetParam().locale});
     EXPECT_EQ(r.err, GetParam().err);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, drelvoStdout);
@@ -182,7 +184,13 @@ INSTANTIATE_TEST_SUITE_P(
                     FileFailure{"AFullDisk",
                                 [](const fs::path &file) { fs::create_symlink("/dev/full", file); },
                                 "drelvo: errore di scrittura su drelvo.txt: No space left on "
-                                "device\n"}),
+                                "device\n"},
+                    // In the user's language and character set: È is two bytes in UTF-8, a "?"
+                    // were the text converted for the C locale's ASCII.
+                    FileFailure{"ADirectoryInItalian",
+                                [](const fs::path &file) { fs::create_directory(file); },
+                                "drelvo: impossibile creare drelvo.txt: \u00c8 una directory\n",
+                                "it_IT.UTF-8"}),
     testing::PrintToStringParamName());
 
 // The C library writes a file in blocks of the size that fstat gives for it, st_blksize: 4,096
@@ -242,6 +250,11 @@ struct Fate {
 class StandardOutputFate : public DrelvoTest,
                            public testing::WithParamInterface<std::tuple<Fate, Buffering>>
 {
+  protected:
+    void SetUp() override
+    {
+        SKIP_UNLESS_LOCALE_CAN_BE_MADE(std::get<0>(GetParam()).options.locale);
+    }
 };
 
 bool closes(const std::vector<int> &closed, int fd)
@@ -322,6 +335,17 @@ INSTANTIATE_TEST_SUITE_P(
                  .status = 1,
                  .err = fileTooLarge +
                         "drelvo: errore di scrittura sullo standard output: File too large\n"},
+            // The reasons in the user's language, and both tables with their decimal points.
+            Fate{.name = "FullDiskInItalian",
+                 .options = {.stdoutFile = "/dev/full", .locale = "it_IT.UTF-8"},
+                 .status = 1,
+                 .err = "drelvo: errore di scrittura sullo standard output: Spazio esaurito sul "
+                        "device\n"},
+            Fate{.name = "FileSizeLimitAtARowInItalian",
+                 .options = {.locale = "it_IT.UTF-8"},
+                 .fileLimit = At::HalfABlock,
+                 .status = 1,
+                 .err = "drelvo: errore di scrittura su drelvo.txt: File troppo grande\n"},
             // Both fail, each for its own reason, which neither the other's nor the file's close
             // replaces.
             Fate{.name = "FullDiskAndFileSizeLimit",

@@ -219,14 +219,6 @@ struct Locale {
     }
 };
 
-#ifdef TEST_LOCALES_MADE
-constexpr const char *whyNoLocale =
-    " does not load: LOCPATH, which ctest sets to the locales made for the tests, is unset";
-#else
-constexpr const char *whyNoLocale =
-    " is not on this machine and could not be made for the tests (apt-get install locales)";
-#endif
-
 class DocumentTest : public testing::TestWithParam<std::tuple<Document, Locale>>
 {
 };
@@ -255,8 +247,12 @@ TEST_P(DocumentTest, ShowsWhatTheProgramsPrint)
 {
     const auto &[doc, locale] = GetParam();
     // A locale that does not load leaves the commands in C, where a decimal comma never shows.
+    if (const char *whyNot = localeUnavailable(locale.name))
+        GTEST_SKIP() << whyNot;
     if (printedBy("locale charmap", locale) != "UTF-8\n")
-        GTEST_SKIP() << std::string(locale.name) + whyNoLocale;
+        GTEST_SKIP() << locale.name
+                     << " does not load: LOCPATH, which ctest sets to the locales made"
+                     << " for the tests, is unset";
     const std::string text = readFile(fullPath(doc.path));
     const bool manualPage = doc.format == Format::ManualPage;
     for (const Shown &s : shownInDocument(text, doc.format)) {
@@ -851,7 +847,7 @@ TEST_P(MarkdownPageTest, LinksToFilesAndHeadingsThatAreThere)
     const Document &doc = GetParam();
     const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
     if (utf8 == nullptr)
-        GTEST_SKIP() << std::string("C.UTF-8") + whyNoLocale;
+        GTEST_SKIP() << "C.UTF-8 does not load here, where anchors are made as GitHub makes them";
     const std::filesystem::path page = fullPath(doc.path);
     for (const auto &[line, target] : relativeLinksOf(readFile(page))) {
         const std::size_t hash = target.find('#');
@@ -909,7 +905,7 @@ TEST_P(AnchorTest, IsGitHubs)
 {
     const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
     if (utf8 == nullptr)
-        GTEST_SKIP() << std::string("C.UTF-8") + whyNoLocale;
+        GTEST_SKIP() << "C.UTF-8 does not load here, where anchors are made as GitHub makes them";
     EXPECT_EQ(anchorsOf("# Page\n" + GetParam().text + "\n", utf8),
               (std::vector<std::string>{"page", GetParam().anchor}));
     freelocale(utf8);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cerrno>
+#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +37,11 @@ static int chiudiStdout()
     }
     if (!fallita)
         return EXIT_SUCCESS;
+    // The reason in the user's language where the system has it (LC_MESSAGES), in the user's
+    // character set (LC_CTYPE); LC_NUMERIC stays "C". Set only here, once the output is written:
+    // loading a locale costs about 0.08 ms, a sixth of a run, which a run that succeeds never pays.
+    std::setlocale(LC_MESSAGES, "");
+    std::setlocale(LC_CTYPE, "");
     if (motivo != 0)
         std::fprintf(stderr, "marlet: errore di scrittura sullo standard output: %s\n",
                      std::strerror(motivo));

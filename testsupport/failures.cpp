@@ -35,6 +35,10 @@ const std::vector<StdoutFailure> &stdoutFailures()
          .options = {.stdoutReaderGone = true},
          .status = 128 + SIGPIPE,
          .reason = ""},
+        // The reason in the user's language, which the C library has in Italian.
+        {.name = "FullDiskInItalian",
+         .options = {.stdoutFile = "/dev/full", .locale = "it_IT.UTF-8"},
+         .reason = "Spazio esaurito sul device"},
         // 16 bytes: less than any of the programs' outputs.
         {.name = "FileSizeLimit",
          .options = {.stdoutFile = "out.txt", .limits = {{RLIMIT_FSIZE, 16}}},
@@ -48,18 +52,27 @@ const std::vector<StdoutFailure> &stdoutFaults()
         return RunOptions{.stdoutFile = file,
                           .fault = {.path = file, .injections = {{call, error}}}};
     };
-    static const std::vector<StdoutFailure> all{{.name = "CloseFailsEIO",
-                                                 .options = fails("out.txt", "close", "EIO"),
-                                                 .reason = "Input/output error"},
-                                                {.name = "CloseFailsEDQUOT",
-                                                 .options = fails("out.txt", "close", "EDQUOT"),
-                                                 .reason = "Disk quota exceeded"},
-                                                {.name = "CloseFailsAfterAFailedWrite",
-                                                 .options = fails("/dev/full", "close", "EIO"),
-                                                 .reason = "No space left on device"},
-                                                {.name = "WriteFailsEPERM",
-                                                 .options = fails("out.txt", "write", "EPERM"),
-                                                 .reason = "Operation not permitted",
-                                                 .written = false}};
+    const auto inItalian = [](RunOptions options) {
+        options.locale = "it_IT.UTF-8";
+        return options;
+    };
+    static const std::vector<StdoutFailure> all{
+        {.name = "CloseFailsEIO",
+         .options = fails("out.txt", "close", "EIO"),
+         .reason = "Input/output error"},
+        // The reason in Italian, and every number of the output with its decimal point.
+        {.name = "CloseFailsEIOInItalian",
+         .options = inItalian(fails("out.txt", "close", "EIO")),
+         .reason = "Errore di input/output"},
+        {.name = "CloseFailsEDQUOT",
+         .options = fails("out.txt", "close", "EDQUOT"),
+         .reason = "Disk quota exceeded"},
+        {.name = "CloseFailsAfterAFailedWrite",
+         .options = fails("/dev/full", "close", "EIO"),
+         .reason = "No space left on device"},
+        {.name = "WriteFailsEPERM",
+         .options = fails("out.txt", "write", "EPERM"),
+         .reason = "Operation not permitted",
+         .written = false}};
     return all;
 }

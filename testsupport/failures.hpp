@@ -23,7 +23,8 @@ const std::vector<Buffering> &bufferings();
 const char *bufferingUnavailable(const Buffering &b);
 
 // A way for a program's standard output to fail, the exit status it then calls for, and the reason
-// that a program which checks its writes gives on standard error ("" when it must say nothing).
+// that a program which checks its writes gives on standard error ("" when it must say nothing),
+// in the language of the options' locale.
 // A relative stdoutFile lies in the program's working folder.
 struct StdoutFailure {
     const char *name;

@@ -28,6 +28,13 @@ class InAFolder : public testing::Test
             GTEST_SKIP() << whyNot;                                                                \
     } while (false)
 
+// Skips a test whose program runs under a locale that could not be made here.
+#define SKIP_UNLESS_LOCALE_CAN_BE_MADE(locale)                                                     \
+    do {                                                                                           \
+        if (const char *whyNot = localeUnavailable(locale))                                        \
+            GTEST_SKIP() << whyNot;                                                                \
+    } while (false)
+
 // The name of a row of testing::Combine: its parameters' names one after the other, as each
 // prints its name (PrintTo), where testing::PrintToStringParamName() names a row of one.
 struct NamesJoined {

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,6 +25,17 @@ const char *faultsUnavailable()
     const std::size_t at = status.find(field);
     if (at != std::string::npos && std::atoi(status.c_str() + at + field.size()) != 0)
         return "this process is traced already, and a process has one tracer at most";
+    return nullptr;
+#endif
+}
+
+const char *localeUnavailable(const std::string &locale)
+{
+    if (locale == "C" || locale == "C.UTF-8")
+        return nullptr;
+#ifdef LOCALES_UNAVAILABLE
+    return LOCALES_UNAVAILABLE;
+#else
     return nullptr;
 #endif
 }
@@ -159,6 +171,31 @@ std::vector<std::string> commandLine(const std::string &program,
     return words;
 }
 
+// The test's environment with the locale of `options` alone: LC_ALL set, every other variable
+// that would name one (LANG, LC_*, LANGUAGE) left out.
+std::vector<std::string> environmentFor(const RunOptions &options)
+{
+    std::vector<std::string> variables;
+    for (char **variable = environ; *variable != nullptr; ++variable) {
+        const std::string_view v = *variable;
+        if (!v.starts_with("LANG=") && !v.starts_with("LANGUAGE=") && !v.starts_with("LC_"))
+            variables.emplace_back(v);
+    }
+    variables.push_back("LC_ALL=" + options.locale);
+    return variables;
+}
+
+// The pointers to `words` that exec takes, ending in nullptr.
+std::vector<char *> pointersTo(std::vector<std::string> &words)
+{
+    std::vector<char *> pointers;
+    pointers.reserve(words.size() + 1);
+    for (std::string &word : words)
+        pointers.push_back(word.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
 // The calls below, between fork and exec, are all async-signal-safe.
 
 void writeAll(int fd, const char *text)
@@ -184,10 +221,11 @@ void writeAll(int fd, const char *text)
     _exit(status);
 }
 
-// In the child: sets up descriptors 0 to 2, the signal and the limits, then execs `argv`.
-// `outPipe` is -1 when stdout goes to a file. Every failure is told on `errPipe`.
+// In the child: sets up descriptors 0 to 2, the signal and the limits, then execs `argv` with
+// the environment `envp`. `outPipe` is -1 when stdout goes to a file. Every failure is told on
+// `errPipe`.
 [[noreturn]] void startChild(const RunOptions &options, int outPipe, int errPipe,
-                             const std::vector<char *> &argv)
+                             const std::vector<char *> &argv, const std::vector<char *> &envp)
 {
     if (chdir(options.workdir.c_str()) != 0)
         childFails(errPipe, "chdir");
@@ -231,8 +269,8 @@ void writeAll(int fd, const char *text)
     }
     for (const int fd : options.closed)
         close(fd);
-    execv(argv[0], argv.data());
-    childFails(errPipe, "execv", 127);
+    execve(argv[0], argv.data(), envp.data());
+    childFails(errPipe, "execve", 127);
 }
 
 // The child's exit status, or 128 + the signal's number when a signal ended it.
@@ -262,16 +300,14 @@ RunResult runProgram(const std::string &program, const std::vector<std::string> 
     }
 
     std::vector<std::string> words = commandLine(program, args, options);
-    std::vector<char *> argv;
-    argv.reserve(words.size() + 1);
-    for (std::string &word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
+    const std::vector<char *> argv = pointersTo(words);
+    std::vector<std::string> variables = environmentFor(options);
+    const std::vector<char *> envp = pointersTo(variables);
 
     std::fflush(nullptr);
     const pid_t pid = fork();
     if (pid == 0)
-        startChild(options, outPipe[1], errPipe[1], argv);
+        startChild(options, outPipe[1], errPipe[1], argv, envp);
     if (outPipe[1] >= 0)
         close(outPipe[1]);
     close(errPipe[1]);

@@ -35,10 +35,16 @@ struct Fault {
 // traced already (a process has one tracer at most).
 const char *faultsUnavailable();
 
+// Why the program cannot run under `locale` here, or nullptr when it can: "C" and "C.UTF-8" run
+// anywhere (where C.UTF-8 is missing, the C library falls back to C, whose messages are the
+// same); any other is one of the locales made for the tests, which could not be made at configure
+// time (no localedef or no source for it), or in a cross build.
+const char *localeUnavailable(const std::string &locale);
+
 // How the program is started. By default its standard output and error are captured through
-// pipes, its standard input is /dev/null, SIGPIPE is at its default, and it holds no descriptor
-// but 0, 1 and 2. Every member has an initializer, so that a designated initializer names only
-// what it changes.
+// pipes, its standard input is /dev/null, SIGPIPE is at its default, it holds no descriptor but
+// 0, 1 and 2, and it runs under C.UTF-8, whatever the test's own environment says. Every
+// member has an initializer, so that a designated initializer names only what it changes.
 struct RunOptions {
     std::filesystem::path workdir = ".";
     std::string stdoutFile{};      // standard output goes to this file instead (opened, truncated)
@@ -52,6 +58,9 @@ struct RunOptions {
     bool hostProgram = false; // a program of this machine, never started through the emulator
     mode_t umask = 022;       // the file mode creation mask it starts with, as a login shell's
     Fault fault{};            // system calls made to fail, by strace
+    // LC_ALL, and no other variable that names a locale (LANG, LC_*, nor LANGUAGE, which gettext
+    // reads first): "it_IT.UTF-8" gives the system's reasons in Italian, where LOCPATH holds it.
+    std::string locale = "C.UTF-8";
 };
 
 // Runs `program` with `args` as `options` say, in `options.workdir` (which a relative stdoutFile is

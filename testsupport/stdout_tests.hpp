@@ -43,11 +43,17 @@ inline std::string writeError(const Program &program, const std::string &reason)
 }
 
 // Every way standard output can fail, under every buffering and on every call: the reason is that
-// of the write that failed, even where the C library has already dropped what it could not write.
+// of the write that failed, even where the C library has already dropped what it could not write,
+// in the language of the row's locale.
 class WriteFailure
     : public InAFolder,
       public testing::WithParamInterface<std::tuple<Program, Call, StdoutFailure, Buffering>>
 {
+  protected:
+    void SetUp() override
+    {
+        SKIP_UNLESS_LOCALE_CAN_BE_MADE(std::get<2>(GetParam()).options.locale);
+    }
 };
 
 TEST_P(WriteFailure, IsReportedWithItsReason)
@@ -70,6 +76,11 @@ TEST_P(WriteFailure, IsReportedWithItsReason)
 class StdoutFault : public InAFolder,
                     public testing::WithParamInterface<std::tuple<Program, Call, StdoutFailure>>
 {
+  protected:
+    void SetUp() override
+    {
+        SKIP_UNLESS_LOCALE_CAN_BE_MADE(std::get<2>(GetParam()).options.locale);
+    }
 };
 
 TEST_P(StdoutFault, IsReportedOnceWithItsReason)

@@ -1,12 +1,16 @@
 // The helper itself: the child holds the descriptors that a test asks for and no other, whatever
-// this process holds, and a child that cannot become the program says why.
+// this process holds, runs under the locale a test asks for whatever this process's environment
+// names, and a child that cannot become the program says why.
 #include "run_program.hpp"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fcntl.h>
+#include <optional>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace
@@ -123,6 +127,55 @@ INSTANTIATE_TEST_SUITE_P(
                     ClosedHere{"AllThreeToAFile", {0, 1, 2}, {.stdoutFile = "/dev/null"}}),
     testing::PrintToStringParamName());
 
+// Every variable of the environment that names a locale, as the child sees them, one a line.
+std::string localeVariables(RunOptions options)
+{
+    options.hostProgram = true;
+    return runProgram("/bin/sh", {"-c", "env | grep -E '^(LANG|LANGUAGE|LC_[A-Z]+)=' | sort"},
+                      options)
+        .out;
+}
+
+// A test run from an Italian shell, with a German first choice for messages: the child sees the
+// locale of its row alone, or every reason it gives would be in the language of whoever ran it.
+// This process's own values are given back afterwards.
+class UnderAnotherLocale : public testing::Test
+{
+  protected:
+    std::vector<std::pair<std::string, std::optional<std::string>>> before;
+    void SetUp() override
+    {
+        for (const auto &[name, value] : {std::pair{"LANG", "it_IT.UTF-8"},
+                                          {"LANGUAGE", "de"},
+                                          {"LC_MESSAGES", "it_IT.UTF-8"},
+                                          {"LC_ALL", "it_IT.UTF-8"}}) {
+            const char *was = std::getenv(name);
+            before.emplace_back(name,
+                                was != nullptr ? std::optional<std::string>(was) : std::nullopt);
+            setenv(name, value, 1);
+        }
+    }
+    ~UnderAnotherLocale() override
+    {
+        for (const auto &[name, was] : before) {
+            if (was)
+                setenv(name.c_str(), was->c_str(), 1);
+            else
+                unsetenv(name.c_str());
+        }
+    }
+};
+
+TEST_F(UnderAnotherLocale, TheChildRunsUnderCUtf8ByDefault)
+{
+    EXPECT_EQ(localeVariables({}), "LC_ALL=C.UTF-8\n");
+}
+
+TEST_F(UnderAnotherLocale, TheChildRunsUnderTheLocaleItsRowAsksFor)
+{
+    EXPECT_EQ(localeVariables({.locale = "it_IT.UTF-8"}), "LC_ALL=it_IT.UTF-8\n");
+}
+
 // A child that fails before it becomes the program says at which step and why.
 struct SetupFailure {
     const char *name;
@@ -167,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "/nonexistent/program",
                                  {},
                                  127,
-                                 "runProgram: execv: No such file or directory\n"}),
+                                 "runProgram: execve: No such file or directory\n"}),
     testing::PrintToStringParamName());
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "studi.hpp"
 
 #include <cerrno>
+#include <clocale>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -254,6 +255,10 @@ static char bufferUscita[BUFSIZ];
 
 int main(int argc, char *argv[])
 {
+    // The reason of a failure in the user's language where the system has it (LC_MESSAGES), in the
+    // user's character set (LC_CTYPE); LC_NUMERIC stays "C", so that every number keeps its point.
+    std::setlocale(LC_MESSAGES, "");
+    std::setlocale(LC_CTYPE, "");
     // A file-size limit fails the write with EFBIG, reported as a full disk is, instead of ending
     // the run silently. Standard output is written in whole blocks whatever its buffering (a
     // terminal's is by line, `stdbuf -o0` takes it away), so that a failure that lasts is met
