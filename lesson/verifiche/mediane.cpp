@@ -35,9 +35,9 @@ struct Tratti {
 
 static void conta(Tratti &t, double arrotondamento)
 {
-    const int segno = (arrotondamento > 0) - (arrotondamento < 0);
-    if (segno == 0)
+    if (arrotondamento == 0)
         return;
+    const int segno = arrotondamento > 0 ? 1 : -1;
     if (segno != t.segno) {
         ++t.numero;
         t.corrente = 0;

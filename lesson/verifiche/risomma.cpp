@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <random>
 #include <utility>
 #include <vector>
@@ -132,8 +133,8 @@ int main()
     std::mt19937 caso(semeRimescola);
     std::vector<float> rimescolati = dy;
     double somma = 0.0;
-    double minimo = INFINITY;
-    double massimo = -INFINITY;
+    double minimo = std::numeric_limits<double>::infinity();
+    double massimo = -minimo;
     for (int j = 0; j < permutazioni; ++j) {
         rimescola(rimescolati, caso);
         const double a = arrotondamenti(rimescolati);
