@@ -1,8 +1,10 @@
-// drelvo's fall written again for the checks: its constants, one step, and its time to the nearest.
+// drelvo's fall written again for the checks: its constants and state, one step, the closed form.
 #pragma once
 
+#include <bit>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <type_traits>
 
 // A float operation rounded wider than float would give other figures than drelvo's.
@@ -58,6 +60,14 @@ template <typename R> R accelera(Stato<R> &s, const Costanti<R> &c, R dt)
 inline double quotaEsatta(double t)
 {
     return 10.0 - (5.0 * std::log(std::cosh(1.4 * t)));
+}
+
+// The spacing of the floats in x's binade, 2^(e-23) for x in [2^e, 2^(e+1)): the exponent's bits
+// alone, as a float, are 2^e for every normal x, the only ones these runs take.
+inline double spaziatura(float x)
+{
+    const float potenza = std::bit_cast<float>(std::bit_cast<std::uint32_t>(x) & 0x7F800000U);
+    return static_cast<double>(potenza) * 0x1p-23;
 }
 
 // The steps of dt that reach t seconds, to the nearest.

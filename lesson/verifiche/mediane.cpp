@@ -2,20 +2,11 @@
 #include "caduta.hpp"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 #include <cstdio>
 #include <initializer_list>
 #include <vector>
 
-// The spacing of the floats in x's binade, 2^(e-23) for x in [2^e, 2^(e+1)): the exponent's bits
-// alone, as a float, are 2^e for every normal x, the only ones these runs take.
-static double spaziatura(float x)
-{
-    const float potenza = std::bit_cast<float>(std::bit_cast<std::uint32_t>(x) & 0x7F800000U);
-    return static_cast<double>(potenza) * 0x1p-23;
-}
-
+// The middle value; of an even count, the upper of the two in the middle.
 static double mediana(std::vector<double> valori)
 {
     const auto meta = valori.begin() + static_cast<std::ptrdiff_t>(valori.size() / 2);
@@ -51,10 +42,12 @@ static void conta(Tratti &t, double arrotondamento)
 int main()
 {
     std::puts(
-        "# drelvo in float fino a t = 1.92 s: mediane di |vh·dt| in unità di y, di |a·dt| in\n"
-        "# unità di v, e di |vh·dt| meno quello del passo prima in unità di y; tratti di\n"
-        "# passi consecutivi in cui y = vh·dt + y arrotonda con lo stesso segno\n"
-        "# dt  passi  mediana_y  mediana_v  mediana_variazione  tratti  media  massimo");
+        "# drelvo in float fino a t = 1.92 s. Mediane: di |vh·dt| in unità della spaziatura di y,\n"
+        "# di |a·dt| in unità di quella di v, della variazione di vh·dt da un passo al successivo\n"
+        "# in unità di y. Tratti di segno costante: passi consecutivi in cui l'arrotondamento di\n"
+        "# y = vh·dt + y ha lo stesso segno\n"
+        "# dt  passi  mediana_y  mediana_v  mediana_variazione  tratti  lunghezza_media  "
+        "lunghezza_massima");
     for (const double dtDecimale : {2e-5, 1e-5}) {
         const auto dt = static_cast<float>(dtDecimale);
         const long n = passiFino(1.92, dtDecimale);
@@ -76,8 +69,9 @@ int main()
             if (i > 0)
                 variazione.push_back(
                     std::abs(static_cast<double>(dy) - static_cast<double>(prima)) / spaziatura(y));
-            // y and the y before lie within a factor of 2, so y less it is exact (Sterbenz), and
-            // so is that less the increment in double: the rounding itself, with its sign.
+            // y less the y before is exact in float, the two lying within a factor of 2
+            // (Sterbenz); less the increment, it is a multiple of the increment's unit under half
+            // a unit of y, which a double holds: the rounding itself, exactly.
             conta(tratti, static_cast<double>(y - s.y) - static_cast<double>(dy));
             prima = dy;
             s.v = v;

@@ -100,8 +100,8 @@ int main()
     const Quadrupla diStudio = quotaChiusaDouble(arrotondato);
 
     std::printf("# C = scarto della quota/dt², in mm/s², a dt = %g, %ld passi fino a t = %g s\n"
-                "# contro la forma chiusa per le costanti double della corsa, in binary128, a n·dt "
-                "esatto:\n",
+                "# rispetto alla forma chiusa per le costanti double della simulazione, in\n"
+                "# binary128, a n·dt esatto:\n",
                 dt, n, durata);
     std::printf("schema in binary128: C = %.2f\n", comeC(quadrupla - riferimento));
     std::printf("compensato-double: C = %.2f, %+.2f dai suoi arrotondamenti (%+.1e mm)\n",
@@ -112,11 +112,13 @@ int main()
         "# a n·dt arrotondato a double:");
     const Quadrupla decimaliEsatto = quotaChiusa(costantiDecimali, esatto);
     const Quadrupla decimaliArrotondato = quotaChiusa(costantiDecimali, arrotondato);
-    std::printf("compensato-double: C = %.2f, cioè %+.2f:\n  %+.2f dalle costanti decimali, %+.2f "
-                "dalla forma chiusa in double, %+.2f da n·dt arrotondato\n",
-                comeC(compensato - diStudio), comeC(riferimento - diStudio),
-                comeC(riferimento - decimaliEsatto), comeC(decimaliArrotondato - diStudio),
-                comeC(decimaliEsatto - decimaliArrotondato));
+    std::printf(
+        "compensato-double: C = %.2f, cioè %+.2f:\n"
+        "  %+.2f dal passaggio alle costanti decimali, %+.2f dalla forma chiusa in double,\n"
+        "  %+.2f da n·dt arrotondato\n",
+        comeC(compensato - diStudio), comeC(riferimento - diStudio),
+        comeC(riferimento - decimaliEsatto), comeC(decimaliArrotondato - diStudio),
+        comeC(decimaliEsatto - decimaliArrotondato));
     std::printf("double: C = %.1f\n", comeC(semplice - diStudio));
     return 0;
 }

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -14,7 +13,7 @@
 
 constexpr double dtDecimale = 1e-6;
 constexpr int permutazioni = 10;
-constexpr int estrazioni = 60;
+constexpr int campioni = 60;
 // The draws come from the raw output alone of std::mt19937 and std::mt19937_64, which the standard
 // fixes, from fixed seeds (the library's distributions and std::shuffle are not fixed): the
 // figures are the same on every machine. The shuffles draw from one generator seeded with 1; the
@@ -72,23 +71,15 @@ static void rimescola(std::vector<float> &dy, std::mt19937 &caso)
         std::swap(dy[i], dy[estrai(caso, static_cast<std::uint32_t>(i + 1))]);
 }
 
-// The spacing of the floats in y's binade, 2^(e-23) for y in [2^e, 2^(e+1)), from the exponent's
-// bits of y, which stays a normal float.
-static double spaziatura(float y)
-{
-    const float potenza = std::bit_cast<float>(std::bit_cast<std::uint32_t>(y) & 0x7F800000U);
-    return static_cast<double>(potenza) * 0x1p-23;
-}
-
 // The increments in their order, each moved by r_i - r_(i-1) with r_i drawn evenly from [0, s),
-// s the spacing of y before the addition, and r_0 = 0; each sum in double rounded to the nearest
-// float. The moved increments add up to the increments' sum plus r_n, under one unit. The
-// roundings are measured as above, against the moved increments. Each draw has its own
-// generator, seeded with its number, whose 64 bits give two steps their r_i, 32 bits each, the
-// high ones first: half the calls. The draws run `insieme` at a time, so that the processor
-// overlaps their chains of additions; the figures do not depend on the grouping.
+// s the spacing of y before the addition, and r_0 = 0; each sum formed in double (rounding by at
+// most 2^-50 m) and rounded to the nearest float. The moved increments add up to the increments'
+// sum plus r_n, under one unit. The roundings are measured as above, against the moved increments.
+// Each draw has its own generator, seeded with its number, whose 64 bits give two steps their r_i,
+// 32 bits each, the high ones first: half the calls. The draws run `insieme` at a time, so that the
+// processor overlaps their chains of additions; the figures do not depend on the grouping.
 constexpr int insieme = 4;
-static_assert(estrazioni % insieme == 0);
+static_assert(campioni % insieme == 0);
 
 static std::array<double, insieme> arrotondamentiSpostati(const std::vector<float> &dy, int primo)
 {
@@ -124,10 +115,9 @@ static std::array<double, insieme> arrotondamentiSpostati(const std::vector<floa
 int main()
 {
     const std::vector<float> dy = incrementi();
-    std::printf(
-        "# dt = %g: i %zu incrementi vh·dt della corsa in float fino a t = 1.92 s, sommati\n"
-        "# di nuovo a y = 10 m in float; quanto sommano gli arrotondamenti di y, in mm\n",
-        dtDecimale, dy.size());
+    std::printf("# dt = %g: i %zu incrementi vh·dt della simulazione in float fino a t = 1.92 s,\n"
+                "# sommati di nuovo a y = 10 m in float; somma degli arrotondamenti di y, in mm\n",
+                dtDecimale, dy.size());
     std::printf("nel loro ordine: %+.2f\n", arrotondamenti(dy));
 
     std::mt19937 caso(semeRimescola);
@@ -142,19 +132,19 @@ int main()
         minimo = std::min(minimo, a);
         massimo = std::max(massimo, a);
     }
-    std::printf("rimescolati, %d volte: media %+.2f, da %+.2f a %+.2f\n", permutazioni,
-                somma / permutazioni, minimo, massimo);
+    std::printf("rimescolati a caso, %d permutazioni: media %+.2f, da %+.2f a %+.2f\n",
+                permutazioni, somma / permutazioni, minimo, massimo);
 
     somma = 0.0;
     double quadrati = 0.0;
-    for (int primo = 1; primo <= estrazioni; primo += insieme) {
+    for (int primo = 1; primo <= campioni; primo += insieme) {
         for (const double a : arrotondamentiSpostati(dy, primo)) {
             somma += a;
             quadrati += a * a;
         }
     }
-    std::printf("spostati di r_i - r_(i-1), r_i uniforme in [0, s), %d estrazioni: media %+.3f, "
-                "rms %.2f\n",
-                estrazioni, somma / estrazioni, std::sqrt(quadrati / estrazioni));
+    std::printf("spostati di r_i - r_(i-1), r_i uniforme in [0, s) con s la spaziatura di y,\n"
+                "%d campioni: media %+.3f, rms %.2f\n",
+                campioni, somma / campioni, std::sqrt(quadrati / campioni));
     return 0;
 }
