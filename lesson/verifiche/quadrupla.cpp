@@ -5,8 +5,9 @@
 #include <cstdio>
 #include <quadmath.h>
 
-// binary128, 113-bit significands: its roundings over the run's 1.92 million steps stay some 10^-30
-// m, and the closed form's few operations as far below the 10^-15 mm that C's hundredths ask for.
+// binary128, 113-bit significands: a rounding near 10 m is at most 5·10^-34 m, so the run's 1.92
+// million steps, a dozen roundings each, stay within 10^-26 m even if all add up, and the closed
+// form's few operations far closer: far below the 10^-14 mm that a hundredth of C is at 10^-6 s.
 using Quadrupla = __float128;
 
 constexpr double dt = 1e-6;
