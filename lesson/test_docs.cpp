@@ -251,8 +251,8 @@ TEST_P(DocumentTest, ShowsWhatTheProgramsPrint)
         GTEST_SKIP() << whyNot;
     if (printedBy("locale charmap", locale) != "UTF-8\n")
         GTEST_SKIP() << locale.name
-                     << " does not load: LOCPATH, which ctest sets to the locales made"
-                     << " for the tests, is unset";
+                     << " does not load: the locales for the tests are made by ctest's"
+                     << " fixture test_locales, which has not run in this build";
     const std::string text = readFile(fullPath(doc.path));
     const bool manualPage = doc.format == Format::ManualPage;
     for (const Shown &s : shownInDocument(text, doc.format)) {

@@ -172,16 +172,21 @@ std::vector<std::string> commandLine(const std::string &program,
 }
 
 // The test's environment with the locale of `options` alone: LC_ALL set, every other variable
-// that would name one (LANG, LC_*, LANGUAGE) left out.
+// that would name one (LANG, LC_*, LANGUAGE) left out, and LOCPATH naming the locales made for the
+// tests, so that a test program run by hand finds them as one run by ctest does.
 std::vector<std::string> environmentFor(const RunOptions &options)
 {
     std::vector<std::string> variables;
     for (char **variable = environ; *variable != nullptr; ++variable) {
         const std::string_view v = *variable;
-        if (!v.starts_with("LANG=") && !v.starts_with("LANGUAGE=") && !v.starts_with("LC_"))
+        if (!v.starts_with("LANG=") && !v.starts_with("LANGUAGE=") && !v.starts_with("LC_") &&
+            !v.starts_with("LOCPATH="))
             variables.emplace_back(v);
     }
     variables.push_back("LC_ALL=" + options.locale);
+#ifdef TEST_LOCALES
+    variables.emplace_back("LOCPATH=" TEST_LOCALES);
+#endif
     return variables;
 }
 
