@@ -1,5 +1,6 @@
 // quadrupla: drelvo's C = deviation/dt² at 1e-6 s taken apart, with binary128 as the reference.
 #include "caduta.hpp"
+#include "uscita.hpp"
 
 #include <cmath>
 #include <cstdio>
@@ -89,6 +90,7 @@ static double inMm(Quadrupla metri)
 
 int main()
 {
+    preparaUscita();
     const long n = passiFino(durata, dt);
     // n·dt exactly, 21 bits times 53, and as studio takes it, rounded to double.
     const Quadrupla esatto = static_cast<Quadrupla>(n) * dt;
@@ -121,5 +123,5 @@ int main()
         comeC(riferimento - decimaliEsatto), comeC(decimaliArrotondato - diStudio),
         comeC(decimaliEsatto - decimaliArrotondato));
     std::printf("double: C = %.1f\n", comeC(semplice - diStudio));
-    return 0;
+    return chiudiStdout("quadrupla");
 }
