@@ -1,5 +1,6 @@
 // incrementi_double: drelvo in float with its increments formed in double, sums still to nearest.
 #include "caduta.hpp"
+#include "uscita.hpp"
 
 #include <cstdio>
 #include <initializer_list>
@@ -46,6 +47,7 @@ static double scartoDouble(double dt, long n)
 
 int main()
 {
+    preparaUscita();
     std::puts("# quota meno quella in double a t = 1.92 s, in mm: in float come drelvo, e con gli\n"
               "# incrementi vh·dt e a·dt formati in double ma le somme arrotondate al float più "
               "vicino\n"
@@ -56,5 +58,5 @@ int main()
         std::printf("%g  %ld  %+.4f  %+.4f\n", dt, n, scartoFloat(Incrementi::Float, dt, n) - d,
                     scartoFloat(Incrementi::Double, dt, n) - d);
     }
-    return 0;
+    return chiudiStdout("incrementi_double");
 }

@@ -1,5 +1,6 @@
 // mediane: drelvo's increments in float in units of y and v, and the runs of y's roundings' sign.
 #include "caduta.hpp"
+#include "uscita.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -41,6 +42,7 @@ static void conta(Tratti &t, double arrotondamento)
 
 int main()
 {
+    preparaUscita();
     std::puts(
         "# drelvo in float fino a t = 1.92 s. Mediane: di |vh·dt| in unità della spaziatura di y,\n"
         "# di |a·dt| in unità di quella di v, della variazione di vh·dt da un passo al successivo\n"
@@ -82,5 +84,5 @@ int main()
                     static_cast<double>(tratti.passi) / static_cast<double>(tratti.numero),
                     tratti.massimo);
     }
-    return 0;
+    return chiudiStdout("mediane");
 }

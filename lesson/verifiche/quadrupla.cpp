@@ -1,5 +1,6 @@
 // quadrupla: drelvo's C = deviation/dt² at 1e-6 s taken apart, with binary128 as the reference.
 #include "caduta.hpp"
+#include "uscita.hpp"
 
 #include <cmath>
 #include <cstdio>
@@ -16,7 +17,9 @@ constexpr double durata = 1.92;
 // The run's constants, the doubles nearest to 0.1, 9.8 and 0.02, each widened exactly; and the
 // decimal values themselves, to binary128's precision.
 constexpr Costanti<double> costantiDouble{0.1, 9.8, 0.02};
-const Costanti<Quadrupla> costantiDoubleQ{0.1, 9.8, 0.02};
+const Costanti<Quadrupla> costantiDoubleQ{static_cast<Quadrupla>(costantiDouble.m),
+                                          static_cast<Quadrupla>(costantiDouble.g),
+                                          static_cast<Quadrupla>(costantiDouble.k)};
 const Costanti<Quadrupla> costantiDecimali{Quadrupla{1} / 10, Quadrupla{98} / 10,
                                            Quadrupla{2} / 100};
 
@@ -38,7 +41,7 @@ static double quotaChiusaDouble(double t)
 // The height after n steps in binary128, the sums rounded there.
 static Quadrupla quotaQuadrupla(long n)
 {
-    const Quadrupla passo = dt;
+    const auto passo = static_cast<Quadrupla>(dt);
     Stato<Quadrupla> s = inizio(costantiDoubleQ);
     for (long i = 0; i < n; ++i) {
         const Quadrupla vh = accelera(s, costantiDoubleQ, passo);
@@ -80,7 +83,8 @@ static double quotaDouble(long n, bool compensata)
 // A height's difference in m as C, in mm/s², and as it is, in mm.
 static double comeC(Quadrupla metri)
 {
-    return static_cast<double>(1000 * metri / (Quadrupla{dt} * dt));
+    return static_cast<double>(1000 * metri /
+                               (static_cast<Quadrupla>(dt) * static_cast<Quadrupla>(dt)));
 }
 static double inMm(Quadrupla metri)
 {
@@ -89,16 +93,17 @@ static double inMm(Quadrupla metri)
 
 int main()
 {
+    preparaUscita();
     const long n = passiFino(durata, dt);
     // n·dt exactly, 21 bits times 53, and as studio takes it, rounded to double.
-    const Quadrupla esatto = static_cast<Quadrupla>(n) * dt;
+    const Quadrupla esatto = static_cast<Quadrupla>(n) * static_cast<Quadrupla>(dt);
     const double arrotondato = static_cast<double>(n) * dt;
 
     const Quadrupla riferimento = quotaChiusa(costantiDoubleQ, esatto);
     const Quadrupla quadrupla = quotaQuadrupla(n);
-    const Quadrupla compensato = quotaDouble(n, true);
-    const Quadrupla semplice = quotaDouble(n, false);
-    const Quadrupla diStudio = quotaChiusaDouble(arrotondato);
+    const auto compensato = static_cast<Quadrupla>(quotaDouble(n, true));
+    const auto semplice = static_cast<Quadrupla>(quotaDouble(n, false));
+    const auto diStudio = static_cast<Quadrupla>(quotaChiusaDouble(arrotondato));
 
     std::printf("# C = scarto della quota/dt², in mm/s², a dt = %g, %ld passi fino a t = %g s\n"
                 "# rispetto alla forma chiusa per le costanti double della simulazione, in\n"
@@ -112,7 +117,8 @@ int main()
         "# come lo confronta studio: con la forma chiusa per le costanti decimali, in double,\n"
         "# a n·dt arrotondato a double:");
     const Quadrupla decimaliEsatto = quotaChiusa(costantiDecimali, esatto);
-    const Quadrupla decimaliArrotondato = quotaChiusa(costantiDecimali, arrotondato);
+    const Quadrupla decimaliArrotondato =
+        quotaChiusa(costantiDecimali, static_cast<Quadrupla>(arrotondato));
     std::printf(
         "compensato-double: C = %.2f, cioè %+.2f:\n"
         "  %+.2f dal passaggio alle costanti decimali, %+.2f dalla forma chiusa in double,\n"
@@ -121,5 +127,5 @@ int main()
         comeC(riferimento - decimaliEsatto), comeC(decimaliArrotondato - diStudio),
         comeC(decimaliEsatto - decimaliArrotondato));
     std::printf("double: C = %.1f\n", comeC(semplice - diStudio));
-    return 0;
+    return chiudiStdout("quadrupla");
 }

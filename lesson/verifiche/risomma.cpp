@@ -1,5 +1,6 @@
 // risomma: the increments vh·dt of drelvo's float run at 1e-6 s added to 10 m again, three ways.
 #include "caduta.hpp"
+#include "uscita.hpp"
 
 #include <algorithm>
 #include <array>
@@ -114,6 +115,7 @@ static std::array<double, insieme> arrotondamentiSpostati(const std::vector<floa
 
 int main()
 {
+    preparaUscita();
     const std::vector<float> dy = incrementi();
     std::printf("# dt = %g: i %zu incrementi vh·dt della simulazione in float fino a t = 1.92 s,\n"
                 "# sommati di nuovo a y = 10 m in float; somma degli arrotondamenti di y, in mm\n",
@@ -146,5 +148,5 @@ int main()
     std::printf("spostati di r_i - r_(i-1), r_i uniforme in [0, s) con s la spaziatura di y,\n"
                 "%d campioni: media %+.3f, rms %.2f\n",
                 campioni, somma / campioni, std::sqrt(quadrati / campioni));
-    return 0;
+    return chiudiStdout("risomma");
 }

@@ -1,4 +1,6 @@
 // somma32: tallix's float sum of 1/((1-k)*k) from 2 on, with the product wrapped to 32 bits.
+#include "uscita.hpp"
+
 #include <cstdint>
 #include <cstdio>
 
@@ -12,6 +14,7 @@ static std::int32_t prodotto32(std::int64_t k)
 
 int main()
 {
+    preparaUscita();
     // Up to 46341 the product fits in 32 bits; from 46342, 46342·46341 = 2,147,534,622 does not.
     constexpr std::int64_t ultimoEsatto = 46341;
     constexpr std::int64_t fine = 2147483647;
@@ -24,5 +27,5 @@ int main()
         if (k == ultimoEsatto || k == fine)
             std::printf("k = %lld: %f\n", static_cast<long long>(k), static_cast<double>(somma));
     }
-    return 0;
+    return chiudiStdout("somma32");
 }
