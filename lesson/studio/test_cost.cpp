@@ -1,5 +1,6 @@
 // The work of studio's costliest commands, counted in the runs and steps they take, not timed: a
-// command whose runs its reckoning before them leaves out fails here, on any machine, in any build.
+// command that does more than the bound allows, which its reckoning before the runs missed, fails
+// here on any machine and in any build.
 #include "caduta.hpp"
 #include "costliest.hpp"
 #include "run_program.hpp"
@@ -17,9 +18,7 @@ class StudioWork : public testing::TestWithParam<Costliest>
 {
 };
 
-// The counting build tells its work as the last line of standard error: within the bound, and
-// above nine tenths of it where the command stands at the bound, so that a bound met by doing less
-// than it reckons does not pass either.
+// The counting build tells its work on standard error, weighed as the reckoning weighs it.
 TEST_P(StudioWork, StaysWithinTheBound)
 {
     RunOptions options;
