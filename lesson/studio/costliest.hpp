@@ -21,7 +21,7 @@ inline const std::array costliest{
     Costliest{"SeedsWithTheirVerdicts", {"casuale", "0.5", "0.5", "100000"}},
     Costliest{"SpreadAtTheBound", {"dispersione", "10", "23999590", "23999590"}},
     Costliest{"SpreadOverManySteps", {"dispersione", "1.92", "9999999", "10000001"}},
-    Costliest{"SpreadWithVerdicts", {"dispersione", "10", "17", "8000"}},
+    Costliest{"SpreadWithVerdicts", {"dispersione", "10", "17", "8441"}},
     Costliest{"LongestTable", {"traiettoria", "float", "9.62133e-07"}},
     Costliest{"LongestStochasticTable", {"traiettoria", "stocastico", "9.7e-07"}},
     Costliest{"LongestComparison", {"confronto", "float", "9.62133e-07"}},

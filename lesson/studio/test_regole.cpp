@@ -496,6 +496,11 @@ INSTANTIATE_TEST_SUITE_P(
                 {"dispersione", "10", "23999591", "23999591"},
                 value("troppo lavoro: 120000003 unità, al più 120000000 (1 per passo, 4 per passo "
                       "stocastico, 512 per simulazione)")},
+        // With the verdicts of the steps 10/17 to 10/99, above 0.1 s, a run of 10 s each.
+        Refused{"SpreadWithVerdictsTooLong",
+                {"dispersione", "10", "17", "8442"},
+                value("troppo lavoro: 120006786 unità, al più 120000000 (1 per passo, 4 per passo "
+                      "stocastico, 512 per simulazione)")},
         Refused{"SpreadTooLong",
                 {"dispersione", "1.92", "9999999", "14000000"},
                 value("troppo lavoro: 144006234003579 unità, al più 120000000 (1 per passo, 4 per "
