@@ -4,15 +4,18 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
-extern char **environ;
-
-static void BM_studio(benchmark::State &state, const Costliest &c)
+// The command costliest[i], labelled with its name.
+static void BM_studio(benchmark::State &state)
 {
+    const Costliest &c = costliest.at(static_cast<std::size_t>(state.range(0)));
+    state.SetLabel(c.name);
     std::vector<char *> argv{const_cast<char *>(STUDIO_PATH)};
     for (const char *a : c.args)
         argv.push_back(const_cast<char *>(a));
@@ -32,15 +35,10 @@ static void BM_studio(benchmark::State &state, const Costliest &c)
     posix_spawn_file_actions_destroy(&azioni);
 }
 
-int main(int argc, char **argv)
-{
-    for (const Costliest &c : costliest)
-        benchmark::RegisterBenchmark(c.name, BM_studio, c)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->Iterations(3);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK(BM_studio)
+    ->DenseRange(0, static_cast<int>(costliest.size()) - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+
+BENCHMARK_MAIN();

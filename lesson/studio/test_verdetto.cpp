@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace
@@ -53,8 +54,8 @@ TEST(StudioVerdict, NeedsNoRunUpToTheSafeStep)
                 if (seme > 1 && a != Aritmetica::Stocastico)
                     continue;
                 const Impostazioni imp{.conAttrito = conAttrito, .seme = seme};
-                for (double dt = dtSicuro; dt > 1e-4; dt *= 0.97)
-                    expectStaysDownAndLands(a, imp, dt, false);
+                for (int k = 0; dtSicuro * std::pow(0.97, k) > 1e-4; ++k)
+                    expectStaysDownAndLands(a, imp, dtSicuro * std::pow(0.97, k), false);
                 if (a == Aritmetica::Float)
                     expectStaysDownAndLands(a, imp, dtMinimo, true);
             }
