@@ -1,6 +1,8 @@
 // The runs of drelvo's fall, each printing its table or its line on standard output.
 #include "caduta.hpp"
 
+#include "cifre.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -14,28 +16,6 @@ static Scarto scartoDi(const C &c, long long n, typename C::Reale dt, Impostazio
             1000.0 * (static_cast<double>(c.v) - velocitaEsatta(t, imp))};
 }
 
-// What the step n tells of the run: the end of the stall, a rise (`salita` set at the first), the
-// landing, the runaway.
-template <typename C, typename Q>
-static void annota(Esito &e, bool &salita, const C &c, Q partenzaQuota, Q prima, long long n)
-{
-    if (e.fermo < 0 && c.y != partenzaQuota)
-        e.fermo = n - 1;
-    if (c.y > prima) {
-        salita = true;
-        if (e.salita.passo == 0)
-            e.salita = {n, static_cast<double>(prima), static_cast<double>(c.y),
-                        static_cast<double>(c.v)};
-    }
-    if (e.atterraggio == 0 && !(c.y > 0)) {
-        e.atterraggio = n;
-        if (e.fuga == 0)
-            e.salita = {};
-    }
-    if (e.fuga == 0 && sfugge(c))
-        e.fuga = n;
-}
-
 template <typename C>
 static Esito corri(Impostazioni imp, double dtDecimale, long long passi, long long limite)
 {
@@ -44,23 +24,21 @@ static Esito corri(Impostazioni imp, double dtDecimale, long long passi, long lo
     const auto partenzaQuota = c.y;
     Esito e{};
     e.fermo = -1;
-    bool salita = false; // a step raised the height
-    for (long long n = 0;;) {
-        const bool fatta =
-            n >= passi && (e.atterraggio > 0 || (passi > 0 && !salita)); // what was asked for
-        if (e.fuga > 0 ? e.salita.passo > 0 : fatta)
-            return e;
+    for (long long n = 0; passi > 0 ? n < passi : e.atterraggio == 0;) {
         if (n == limite) {
             e.troncata = true;
             return e;
         }
-        const auto prima = c.y;
         avanza(c, dt);
         ++n;
-        annota(e, salita, c, partenzaQuota, prima, n);
+        if (e.fermo < 0 && c.y != partenzaQuota)
+            e.fermo = n - 1;
+        if (e.atterraggio == 0 && !(c.y > 0))
+            e.atterraggio = n;
         if (n == passi)
             e.scarto = scartoDi(c, n, dt, imp);
     }
+    return e;
 }
 
 Esito corri(Aritmetica a, Impostazioni imp, double dt, long long passi, long long limite)
@@ -68,9 +46,68 @@ Esito corri(Aritmetica a, Impostazioni imp, double dt, long long passi, long lon
     return inAritmetica(a, [=]<typename C>() { return corri<C>(imp, dt, passi, limite); });
 }
 
+// The run of the verdict: the steps within durataMassima, until the scheme has sent the body up
+// for good and the climb that never ends has shown its first rise: the step of the runaway itself,
+// and the rises just before it, or the next step, which rises, as every one after it does.
+template <typename C> static Verdetto verdetto(Impostazioni imp, double dtDecimale)
+{
+    const auto dt = static_cast<typename C::Reale>(dtDecimale);
+    C c = partenza<C>(imp);
+    Verdetto v{};
+    Salita salita{}; // the first rise of the steps that have risen since the last that did not
+    const long long passi = passiFino(durataMassima, dtDecimale);
+    for (long long n = 1; v.fuga > 0 || n <= passi; ++n) {
+        const auto prima = c.y;
+        avanza(c, dt);
+        if (!(c.y > prima))
+            salita = {};
+        else if (salita.passo == 0)
+            salita = {n, static_cast<double>(prima), static_cast<double>(c.y),
+                      static_cast<double>(c.v)};
+        if (v.primaSalita.passo == 0)
+            v.primaSalita = salita;
+        if (v.atterraggio == 0 && !(c.y > 0))
+            v.atterraggio = n;
+        if (v.fuga == 0 && sfugge(c))
+            v.fuga = n;
+        if (v.fuga > 0 && salita.passo > 0) {
+            v.salita = salita;
+            break;
+        }
+    }
+    v.aTerra = v.atterraggio > 0 && v.fuga == 0;
+    return v;
+}
+
+Verdetto verdetto(Aritmetica a, Impostazioni imp, double dt)
+{
+    if (dt <= dtSicuro)
+        return {.atterraggio = 0, .fuga = 0, .primaSalita = {}, .salita = {}, .aTerra = true};
+    return inAritmetica(a, [=]<typename C>() { return verdetto<C>(imp, dt); });
+}
+
+// The verdict's run may take one step past durataMassima, the first rise of a runaway's climb.
+long long lavoroDelVerdetto(Aritmetica a, double dt)
+{
+    return dt > dtSicuro ? pesoCorsa + ((passiFino(durataMassima, dt) + 1) * pesoPasso(a)) : 0;
+}
+
+long long lavoroDi(Aritmetica a, double dt, long long passi)
+{
+    return pesoCorsa + (passi * pesoPasso(a)) + lavoroDelVerdetto(a, dt);
+}
+
 long long passiFino(double durata, double dt)
 {
-    return std::llround(durata / dt);
+    const long long n = std::llround(durata / dt);
+    return static_cast<double>(n) * dt > durataMassima ? n - 1 : n;
+}
+
+// The drag switched off, told on a line of its own before a table's rows.
+static void stampaSenzaAttrito(Impostazioni imp)
+{
+    if (!imp.conAttrito)
+        std::fputs("# senza attrito\n", stdout);
 }
 
 template <typename C> static void traiettoria(Impostazioni imp, double dtDecimale)
@@ -81,6 +118,7 @@ template <typename C> static void traiettoria(Impostazioni imp, double dtDecimal
         std::printf(" %f  %f  %f\n", static_cast<double>(c.t), static_cast<double>(c.y),
                     static_cast<double>(c.v));
     };
+    stampaSenzaAttrito(imp);
     stampa();
     while (c.y > 0) {
         avanza(c, dt);
@@ -104,9 +142,10 @@ template <typename C> static void confronto(Impostazioni imp, double dtDecimale)
         std::snprintf(t, sizeof t, "%f", static_cast<double>(c.t));
         const auto y = static_cast<double>(c.y);
         std::printf("%lld  %s  %+.6f  %+.6f\n", n, t,
-                    1000.0 * (y - quotaEsatta(std::strtod(t, nullptr), imp)),
-                    1000.0 * (y - quotaEsatta(tempoDopo(n, dt), imp)));
+                    senzaMenoZero(1000.0 * (y - quotaEsatta(std::strtod(t, nullptr), imp)), 6),
+                    senzaMenoZero(1000.0 * (y - quotaEsatta(tempoDopo(n, dt), imp)), 6));
     };
+    stampaSenzaAttrito(imp);
     std::printf("# passo  t  scarto_quota_a_t_mm  scarto_quota_a_n_dt_mm\n");
     stampa();
     while (c.y > 0) {
@@ -130,9 +169,10 @@ void arrotondamenti(Impostazioni imp, double dtDecimale)
     double daQuota = 0.0;    // m
     double daVelocita = 0.0; // m/s
     const auto stampa = [&](long long n) {
-        std::printf("%lld  %.6f  %+.4f  %+.4f\n", n, tempoDopo(n, dt), 1000.0 * daQuota,
-                    1000.0 * daVelocita);
+        std::printf("%lld  %.6f  %+.4f  %+.4f\n", n, tempoDopo(n, dt),
+                    senzaMenoZero(1000.0 * daQuota, 4), senzaMenoZero(1000.0 * daVelocita, 4));
     };
+    stampaSenzaAttrito(imp);
     std::printf("# passo  t_s  arrotondamenti_quota_mm  arrotondamenti_velocita_mm/s\n");
     stampa(0);
     const float partenzaQuota = c.y;
@@ -167,7 +207,7 @@ void stampaScarto(Aritmetica a, Impostazioni imp, double dt, const Scarto &s)
 {
     stampaAritmetica(a, imp);
     std::printf(", dt = %g, %lld passi fino a t = %g s: quota %.6f mm, velocità %.6f mm/s\n", dt,
-                s.passi, s.t, s.quota, s.velocita);
+                s.passi, s.t, senzaMenoZero(s.quota, 6), senzaMenoZero(s.velocita, 6));
 }
 
 void stampaFermo(Aritmetica a, Impostazioni imp, double dt, long long fermo)

@@ -1,6 +1,9 @@
 // The one rule of studio's words, written once: reading them, checking their values, refusing.
 #include "regole.hpp"
 
+#include "comandi.hpp"
+#include "studi.hpp"
+
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
@@ -9,29 +12,28 @@
 #include <cstring>
 #include <limits>
 
-static void segnala(const char *formato, std::va_list argomenti)
-{
-    std::fputs("studio: ", stderr);
-    std::vfprintf(stderr, formato, argomenti);
-    std::fputc('\n', stderr);
-}
-
+// Each refusal starts its own argument list where it prints it: a va_list handed to another
+// function is one that a static analyser cannot always follow.
 void rifiutaParola(const char *formato, ...)
 {
+    std::fputs("studio: ", stderr);
     std::va_list argomenti;
     va_start(argomenti, formato);
-    segnala(formato, argomenti);
+    std::vfprintf(stderr, formato, argomenti);
     va_end(argomenti);
+    std::fputc('\n', stderr);
     uso(stderr);
     std::exit(EXIT_FAILURE);
 }
 
 void rifiutaValore(const char *formato, ...)
 {
+    std::fputs("studio: ", stderr);
     std::va_list argomenti;
     va_start(argomenti, formato);
-    segnala(formato, argomenti);
+    std::vfprintf(stderr, formato, argomenti);
     va_end(argomenti);
+    std::fputc('\n', stderr);
     std::exit(EXIT_FAILURE);
 }
 
@@ -111,32 +113,87 @@ double leggiDurata(const char *parola, double almeno, const char *cosa)
     return durata;
 }
 
-void controllaCorsa(const Esito &e, const char *dove, const char *citazione)
+void giudicaPasso(Aritmetica a, Impostazioni imp, double dt, const char *dove,
+                  const char *citazione)
 {
-    const Salita &s = e.salita;
-    if (e.fuga > 0 && e.atterraggio == 0)
+    const Verdetto v = verdetto(a, imp, dt);
+    const Salita &p = v.primaSalita;
+    const Salita &s = v.salita;
+    if (v.fuga > 0 && v.atterraggio == 0)
         rifiutaValore(
             "%s lo schema manda il corpo verso l'alto (al passo %lld la quota sale da %g m "
             "a %g m, velocità %g m/s) e non arriva a terra: %s",
-            dove, s.passo, s.quotaPrima, s.quotaDopo, s.velocita, citazione);
-    if (e.fuga > 0)
+            dove, p.passo, p.quotaPrima, p.quotaDopo, p.velocita, citazione);
+    if (v.fuga > 0)
         rifiutaValore("%s lo schema, dopo l'arrivo a terra al passo %lld, rimanda il corpo verso "
-                      "l'alto (al passo %lld la quota sale da %g m a %g m, velocità %g m/s) e non "
-                      "ridiscende più: %s",
-                      dove, e.atterraggio, s.passo, s.quotaPrima, s.quotaDopo, s.velocita,
+                      "l'alto per sempre (dal passo %lld la quota sale a ogni passo: da %g m a "
+                      "%g m al primo, velocità %g m/s): %s",
+                      dove, v.atterraggio, s.passo, s.quotaPrima, s.quotaDopo, s.velocita,
                       citazione);
-    if (e.troncata)
-        rifiutaValore("%s il corpo non arriva a terra entro %lld passi: %s", dove, passiMassimi,
+    if (!v.aTerra)
+        rifiutaValore("%s il corpo non arriva a terra entro %g s: %s", dove, durataMassima,
                       citazione);
 }
 
-Esito corsaATerra(Aritmetica a, Impostazioni imp, double dt, const char *parola, bool tabella)
+void controllaLavoro(long long lavoro)
 {
-    // A table's rows are the start's and one for every step.
-    const Esito e = corri(a, imp, dt, 0, tabella ? righeMassime - 1 : passiMassimi);
-    if (tabella && e.troncata)
-        rifiutaValore("a questo passo la tabella avrebbe più di %lld righe: %s", righeMassime,
-                      parola);
-    controllaCorsa(e, "a questo passo", parola);
-    return e;
+    if (lavoro > lavoroMassimo)
+        rifiutaValore("troppo lavoro: %lld unità, al più %lld (%lld per passo, %lld per passo "
+                      "stocastico, %lld per simulazione)",
+                      lavoro, lavoroMassimo, pesoPasso(Aritmetica::Float),
+                      pesoPasso(Aritmetica::Stocastico), pesoCorsa);
+}
+
+void uso(std::FILE *uscita)
+{
+    std::fputs("uso: studio [--senza-attrito] [--seme N] COMANDO PAROLE...\n"
+               "     studio --help\n"
+               "COMANDO PAROLE:\n",
+               uscita);
+    const char *primo = nullptr; // the first and the last command of the fall
+    const char *ultimo = nullptr;
+    for (int i = 0; i < comandi; ++i) {
+        const Forma f = forma(static_cast<Comando>(i));
+        char comando[64];
+        std::snprintf(comando, sizeof comando, "%s %s", f.parola, f.parole);
+        std::fprintf(uscita, "  %-28s %s\n", comando, f.descrizione);
+        if (f.caduta) {
+            primo = primo != nullptr ? primo : f.parola;
+            ultimo = f.parola;
+        }
+    }
+    std::fputs("ARITMETICA, per la caduta (le somme solo float o double):\n", uscita);
+    for (int i = 0; i < aritmetiche; ++i) {
+        const Voce v = voce(static_cast<Aritmetica>(i));
+        std::fprintf(uscita, "  %-18s %s\n", v.parola, v.descrizione);
+    }
+    std::fprintf(uscita,
+                 "Opzioni, per i comandi della caduta (da %s a %s):\n"
+                 "  --senza-attrito    senza attrito (k = 0), nello schema e nella soluzione\n"
+                 "                     esatta\n"
+                 "  --seme N           il seme dell'arrotondamento stocastico (%lu se manca):\n"
+                 "                     solo per l'aritmetica stocastico, e per casuale il\n"
+                 "                     primo dei SEMI semi\n",
+                 primo, ultimo, static_cast<unsigned long>(Impostazioni{}.seme));
+    std::fprintf(uscita,
+                 "La regola: DT e DURATA in secondi (anche esadecimali, come 0x1p-20), gli\n"
+                 "  interi in decimale; DT, e ogni passo DURATA/N di dispersione, da %g s a\n"
+                 "  %g s; DURATA al massimo %g s e almeno il passo più grande, DT o %g s\n"
+                 "  per convergenza, rimedio e costante, presa dopo i passi più vicini, ma mai\n"
+                 "  oltre %g s; N1 e N2 di dispersione da %lld a %lld, SEMI da %lld a\n"
+                 "  %lld, FINO da %lld a %lld, N1 e N2 di deriva da %lld a %lld, N2\n"
+                 "  almeno N1; ogni seme da %lld a %lld; al più %lld unità di lavoro\n"
+                 "  per comando della caduta (%lld per passo, %lld per passo stocastico, %lld per\n"
+                 "  simulazione) e %lld righe in una tabella; le somme hanno i loro limiti.\n",
+                 dtMinimo, durataMassima, durataMassima, dtConvergenzaMassimo, durataMassima,
+                 limitiN.minimo, limitiN.massimo, limitiSemi.minimo, limitiSemi.massimo,
+                 limitiFino.minimo, limitiFino.massimo, limitiDeriva.minimo, limitiDeriva.massimo,
+                 limitiSeme.minimo, limitiSeme.massimo, lavoroMassimo, pesoPasso(Aritmetica::Float),
+                 pesoPasso(Aritmetica::Stocastico), pesoCorsa, righeMassime);
+    std::fprintf(uscita,
+                 "Il verdetto: un passo DT è accettato da ogni comando, qualunque sia la\n"
+                 "  DURATA, se nella sua aritmetica (con o senza attrito, con il suo seme) lo\n"
+                 "  schema a quel passo porta il corpo a terra entro %g s senza mandarlo verso\n"
+                 "  l'alto per sempre in quei %g s; altrimenti lo rifiutano tutti.\n",
+                 durataMassima, durataMassima);
 }

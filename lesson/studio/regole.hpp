@@ -22,7 +22,7 @@ constexpr Intervallo limitiFino{2, 100'000'000};
 constexpr Intervallo limitiDeriva{2, righeMassime};
 constexpr Intervallo limitiSeme{0, UINT32_MAX};
 
-// The usage, which main.cpp writes from its table of commands.
+// The usage, written from the table of commands and the arithmetics' words; the rule at its end.
 void uso(std::FILE *uscita);
 
 // A wrong or missing word: its reason, then the usage, on standard error. A word refused for its
@@ -46,10 +46,12 @@ double leggiDt(const char *parola);
 // A duration in seconds, at most durataMassima and at least `almeno`, which `cosa` names.
 double leggiDurata(const char *parola, double almeno, const char *cosa);
 
-// A run refused where the scheme sends the body up for good, or where it stopped at its limit,
-// undone; `dove` says which run, before "lo schema", and `citazione` quotes its step.
-void controllaCorsa(const Esito &e, const char *dove, const char *citazione);
+// The verdict on the step dt in the arithmetic a with these settings, the same for every command:
+// refused where the scheme does not bring the body to the ground within durataMassima or sends it
+// up for good in that time; `dove` says which run, before "lo schema", and `citazione` quotes the
+// step.
+void giudicaPasso(Aritmetica a, Impostazioni imp, double dt, const char *dove,
+                  const char *citazione);
 
-// The run to the ground that a table (`tabella`, of at most righeMassime rows) or a study of the
-// whole fall takes at the step dt, checked as controllaCorsa checks it; `parola` is the step's.
-Esito corsaATerra(Aritmetica a, Impostazioni imp, double dt, const char *parola, bool tabella);
+// The work of a command, refused past lavoroMassimo.
+void controllaLavoro(long long lavoro);

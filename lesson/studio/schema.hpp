@@ -66,9 +66,19 @@ struct Impostazioni {
     std::uint32_t seme = 1;
 };
 
+#ifdef STUDIO_CONTA_LAVORO
+// The runs and the steps a command takes, for a test of its work alone: the program never counts.
+inline long long corseContate = 0;
+inline long long passiContati = 0;
+inline long long passiStocasticiContati = 0;
+#endif
+
 // The state at the start of a run with these settings.
 template <typename C> C partenza(Impostazioni imp)
 {
+#ifdef STUDIO_CONTA_LAVORO
+    ++corseContate;
+#endif
     C c;
     if (!imp.conAttrito)
         c.attrito = 0;
@@ -137,6 +147,9 @@ template <Somma somma, typename S, typename R> S accumula(S s, R x, R dt, R &c, 
 template <typename R, typename Y, typename V, Somma somma, typename K>
 void avanza(Caduta<R, Y, V, somma, K> &c, R dt)
 {
+#ifdef STUDIO_CONTA_LAVORO
+    ++(somma == Somma::Stocastica ? passiStocasticiContati : passiContati);
+#endif
     c.vh = static_cast<R>(static_cast<double>(c.v) + (static_cast<double>(c.a * dt) / 2.0));
     c.a = accelerazione(c, c.vh);
     c.vh = static_cast<R>(static_cast<double>(c.v) + (static_cast<double>(c.a * dt) / 2.0));

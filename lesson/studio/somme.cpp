@@ -1,6 +1,7 @@
 // tallix's sums in float or double, each printed beside the exact value and its difference in u.
 #include "somme.hpp"
 
+#include "cifre.hpp"
 #include "compensazione.hpp"
 
 #include <cstdio>
@@ -28,7 +29,8 @@ template <typename R> static void stampaSomma(const char *come, long long ultimo
     const double differenza = static_cast<double>(s) - esatta;
     std::printf("somma %s: %.14f\n", come, static_cast<double>(s));
     std::printf("esatta, -(1 - 1/%lld): %.14f\n", ultimo, esatta);
-    std::printf("differenza: %.3e = %.1f u\n", differenza, differenza / unita<R>());
+    std::printf("differenza: %.3e = %.1f u\n", differenza,
+                senzaMenoZero(differenza / unita<R>(), 1));
     std::printf("con %%f: %f\n", static_cast<double>(s));
 }
 
@@ -106,7 +108,8 @@ void deriva(long long n1, long long n2)
         s = s + termineConSegno<float>(k);
         if (k >= n1) {
             const double esatta = -(1.0 - (1.0 / static_cast<double>(k)));
-            std::printf("%lld  %.3f\n", k, (static_cast<double>(s) - esatta) / unita<float>());
+            std::printf("%lld  %.3f\n", k,
+                        senzaMenoZero((static_cast<double>(s) - esatta) / unita<float>(), 3));
         }
     }
 }

@@ -1,6 +1,7 @@
 // The studies of drelvo's fall over many runs, each printing its table or its lines.
 #include "studi.hpp"
 
+#include "cifre.hpp"
 #include "regole.hpp"
 
 #include <algorithm>
@@ -14,10 +15,12 @@ static const char *senzaAttrito(Impostazioni imp)
     return imp.conAttrito ? "" : " senza attrito";
 }
 
-// The height's deviation, in mm, after the steps of dt that reach t.
+// The height's deviation, in mm, after the steps of dt that reach t: every step of the study lies
+// below dtSicuro, where the verdict accepts every one.
 static double quotaA(Aritmetica a, Impostazioni imp, double dt, double t)
 {
-    return corri(a, imp, dt, passiFino(t, dt), passiMassimi).scarto.quota;
+    const long long passi = passiFino(t, dt);
+    return corri(a, imp, dt, passi, passi).scarto.quota;
 }
 
 // The steps of the convergence study, from 0.02 s down to 1e-6 s, each dividing the largest.
@@ -36,10 +39,11 @@ constexpr double dtConvergenza[] = {dtConvergenzaMassimo,
                                     5e-6,
                                     2e-6,
                                     1e-6};
+static_assert(dtConvergenzaMassimo <= dtSicuro);
 
 // The time the study compares at, durata to the nearest multiple of its largest step, so that
 // every step reaches it exactly; printed first.
-static double tempoDelloStudio(Impostazioni imp, double durata, const char *che)
+static double tempoComune(Impostazioni imp, double durata, const char *che)
 {
     const double t =
         static_cast<double>(passiFino(durata, dtConvergenzaMassimo)) * dtConvergenzaMassimo;
@@ -50,13 +54,13 @@ static double tempoDelloStudio(Impostazioni imp, double durata, const char *che)
 // The columns are dt, the steps, then height (mm) and velocity (mm/s) in float, then in double.
 void convergenza(Impostazioni imp, double durata)
 {
-    const double t = tempoDelloStudio(imp, durata, "scarti dalla soluzione esatta");
+    const double t = tempoComune(imp, durata, "scarti dalla soluzione esatta");
     std::printf("# dt  passi  quota_float_mm  velocita_float_mm/s  quota_double_mm  "
                 "velocita_double_mm/s\n");
     for (const double dt : dtConvergenza) {
         const long long passi = passiFino(t, dt);
-        const Scarto f = corri(Aritmetica::Float, imp, dt, passi, passiMassimi).scarto;
-        const Scarto d = corri(Aritmetica::Double, imp, dt, passi, passiMassimi).scarto;
+        const Scarto f = corri(Aritmetica::Float, imp, dt, passi, passi).scarto;
+        const Scarto d = corri(Aritmetica::Double, imp, dt, passi, passi).scarto;
         std::printf("%g  %lld  %.3e  %.3e  %.3e  %.3e\n", dt, passi, f.quota, f.velocita, d.quota,
                     d.velocita);
     }
@@ -64,7 +68,7 @@ void convergenza(Impostazioni imp, double durata)
 
 void rimedio(Impostazioni imp, double durata)
 {
-    const double t = tempoDelloStudio(imp, durata, "scarti della quota dalla soluzione esatta");
+    const double t = tempoComune(imp, durata, "scarti della quota dalla soluzione esatta");
     std::printf(
         "# dt  passi  quota_float_mm  quota_misto_mm  quota_compensato_mm  quota_double_mm\n");
     for (const double dt : dtConvergenza) {
@@ -79,7 +83,7 @@ void rimedio(Impostazioni imp, double durata)
 // double's own rounding, left out by compensated sums, does not.
 void costante(Impostazioni imp, double durata)
 {
-    const double t = tempoDelloStudio(imp, durata, "C = scarto della quota/dt², in mm/s²,");
+    const double t = tempoComune(imp, durata, "C = scarto della quota/dt², in mm/s²,");
     std::printf("# dt  passi  C_double  C_compensato-double\n");
     for (const double dt : dtConvergenza) {
         std::printf("%g  %lld  %.1f  %.1f\n", dt, passiFino(t, dt),
@@ -113,11 +117,12 @@ static double passeggiata(Impostazioni imp, double durata, long long n, double &
     const auto dt = static_cast<float>(durata / static_cast<double>(n));
     const auto dtEsatto = static_cast<double>(dt);
     auto c = partenza<Caduta<float>>(imp);
-    const double dadv = 2.0 * static_cast<double>(c.attrito) / static_cast<double>(massa<float>);
+    // J/vh = 2*k/m, which the midpoint velocity of each step turns into that step's J
+    const double dueKSuM = 2.0 * static_cast<double>(c.attrito) / static_cast<double>(massa<float>);
     double varianzaQuota = 0.0;
-    double varianzaV = 0.0;   // of the velocity's error, e
-    double regressione = 0.0; // the height's error h on e
-    double residua = 0.0;     // the variance of h less what the regression explains
+    double varianzaErroreV = 0.0; // of the velocity's error, e
+    double regressione = 0.0;     // the height's error h on e
+    double residua = 0.0;         // the variance of h less what the regression explains
     for (long long i = 1; i <= n; ++i) {
         avanza(c, dt);
         const double s = spaziaturaIntorno(c.y);
@@ -126,35 +131,35 @@ static double passeggiata(Impostazioni imp, double durata, long long n, double &
         // and h's covariance with e becomes (regressione + dt)*(1 + J*dt) times e's variance
         // before. This step's rounding of v, of variance w, then joins e, and what the regression
         // on the new e no longer explains of h joins the residual variance.
-        const double fattore = 1.0 + (dadv * static_cast<double>(c.vh) * dtEsatto);
+        const double fattore = 1.0 + (dueKSuM * static_cast<double>(c.vh) * dtEsatto);
         const double q = regressione + dtEsatto;
         const double sv = spaziaturaIntorno(c.v);
         const double w = sv * sv / 12.0;
-        const double varianzaVDopo = (fattore * fattore * varianzaV) + w;
-        residua += varianzaV * q * q * w / varianzaVDopo;
-        regressione = fattore * varianzaV * q / varianzaVDopo;
-        varianzaV = varianzaVDopo;
+        const double varianzaErroreVDopo = (fattore * fattore * varianzaErroreV) + w;
+        residua += varianzaErroreV * q * q * w / varianzaErroreVDopo;
+        regressione = fattore * varianzaErroreV * q / varianzaErroreVDopo;
+        varianzaErroreV = varianzaErroreVDopo;
     }
-    const double varianzaVelocita = residua + (regressione * regressione * varianzaV);
+    // The height's variance from the roundings of v, beside varianzaQuota, from those of y.
+    const double varianzaQuotaDaV = residua + (regressione * regressione * varianzaErroreV);
     daQuota = 1000.0 * std::sqrt(varianzaQuota);
-    daVelocita = 1000.0 * std::sqrt(varianzaVelocita);
-    return 1000.0 * std::sqrt(varianzaQuota + varianzaVelocita);
+    daVelocita = 1000.0 * std::sqrt(varianzaQuotaDaV);
+    return 1000.0 * std::sqrt(varianzaQuota + varianzaQuotaDaV);
 }
 
-// The deviation after `passi` steps, under the one rule: the run is refused when the scheme sends
-// the body up for good, the refusal naming its arithmetic and quoting its step (`citazione`).
-static Scarto scartoControllato(Aritmetica a, Impostazioni imp, double dt, long long passi,
-                                const char *citazione)
+// The deviation after `passi` steps, under the one verdict on the step, whose refusal names the
+// run's arithmetic and quotes its step (`citazione`).
+static Scarto scartoGiudicato(Aritmetica a, Impostazioni imp, double dt, long long passi,
+                              const char *citazione)
 {
-    const Esito e = corri(a, imp, dt, passi, passiMassimi);
     char dove[64];
     if (a == Aritmetica::Stocastico)
         std::snprintf(dove, sizeof dove, "a questo passo, in stocastico con il seme %lu,",
                       static_cast<unsigned long>(imp.seme));
     else
         std::snprintf(dove, sizeof dove, "a questo passo, in %s,", nome(a));
-    controllaCorsa(e, dove, citazione);
-    return e.scarto;
+    giudicaPasso(a, imp, dt, dove, citazione);
+    return corri(a, imp, dt, passi, passi).scarto;
 }
 
 // Two steps, printed with the fewest significant digits from 3 on that tell them apart.
@@ -177,11 +182,24 @@ static long long passiDellaPasseggiata(long long n1, long long n2)
     return (n1 + n2) / 2;
 }
 
-// Three runs of n steps for each n, in double, float and misto, and the random walk's run. One of
-// n1 + n2 and n2 - n1 + 1 is even, so the sum of n from n1 to n2 is their product halved.
-long long passiDellaDispersione(long long n1, long long n2)
+// The arithmetics of the spread's runs, three for each n.
+constexpr Aritmetica aritmeticheDellaDispersione[] = {Aritmetica::Double, Aritmetica::Float,
+                                                      Aritmetica::Misto};
+
+// Three runs of n steps for each n, in double, float and misto, with their verdicts, and the random
+// walk's run, whose step costs twice a run's. One of n1 + n2 and n2 - n1 + 1 is even, so the sum of
+// n from n1 to n2 is their product halved; a verdict takes a run only at the n whose step
+// durata/n lies above dtSicuro, fewer than durataMassima/dtSicuro.
+long long lavoroDellaDispersione(double durata, long long n1, long long n2)
 {
-    return (3 * ((n1 + n2) * (n2 - n1 + 1) / 2)) + passiDellaPasseggiata(n1, n2);
+    const long long conti = n2 - n1 + 1;
+    long long lavoro = pesoCorsa + (2 * passiDellaPasseggiata(n1, n2));
+    for (const Aritmetica a : aritmeticheDellaDispersione) {
+        lavoro += (pesoCorsa * conti) + (pesoPasso(a) * ((n1 + n2) * conti / 2));
+        for (long long n = n1; n <= n2 && durata / static_cast<double>(n) > dtSicuro; ++n)
+            lavoro += lavoroDelVerdetto(a, durata / static_cast<double>(n));
+    }
+    return lavoro;
 }
 
 // The height at `durata` in float, and in float with height and velocity in double, less the
@@ -195,12 +213,12 @@ void dispersione(Impostazioni imp, double durata, long long n1, long long n2)
     long long doveMassimo[2] = {n1, n1};
     for (long long n = n1; n <= n2; ++n) {
         const double dt = durata / static_cast<double>(n);
-        char citazione[64];
+        char citazione[96];
         std::snprintf(citazione, sizeof citazione, "DURATA/N = %g/%lld", durata, n);
-        const double d = scartoControllato(Aritmetica::Double, imp, dt, n, citazione).quota;
+        const double d = scartoGiudicato(Aritmetica::Double, imp, dt, n, citazione).quota;
         const double differenze[2] = {
-            scartoControllato(Aritmetica::Float, imp, dt, n, citazione).quota - d,
-            scartoControllato(Aritmetica::Misto, imp, dt, n, citazione).quota - d};
+            scartoGiudicato(Aritmetica::Float, imp, dt, n, citazione).quota - d,
+            scartoGiudicato(Aritmetica::Misto, imp, dt, n, citazione).quota - d};
         for (int i = 0; i < 2; ++i) {
             somme[i][0] += differenze[i];
             somme[i][1] += differenze[i] * differenze[i];
@@ -217,8 +235,8 @@ void dispersione(Impostazioni imp, double durata, long long n1, long long n2)
     const char *nomi[2] = {"float - double", "misto - double"};
     for (int i = 0; i < 2; ++i)
         std::printf("%s: rms %.4f mm, media %+.4f mm, massimo %.4f mm (n = %lld)\n", nomi[i],
-                    std::sqrt(somme[i][1] / conti), somme[i][0] / conti, massimi[i],
-                    doveMassimo[i]);
+                    std::sqrt(somme[i][1] / conti), senzaMenoZero(somme[i][0] / conti, 4),
+                    massimi[i], doveMassimo[i]);
     double daQuota = 0.0;
     double daVelocita = 0.0;
     const long long n = passiDellaPasseggiata(n1, n2);
@@ -227,17 +245,33 @@ void dispersione(Impostazioni imp, double durata, long long n1, long long n2)
                 n, atteso, daQuota, daVelocita);
 }
 
+// The double run takes the step as float holds it, which the float and the stochastic runs take:
+// the three heights are compared after the same steps, at one time, n*dt.
+static double dtDelFloat(double dt)
+{
+    return static_cast<double>(static_cast<float>(dt));
+}
+
+// The runs of casuale: double, float, and one for each seed, with their verdicts.
+long long lavoroDelCasuale(double dt, long long passi, long long semi)
+{
+    return lavoroDi(Aritmetica::Double, dtDelFloat(dt), passi) +
+           lavoroDi(Aritmetica::Float, dt, passi) +
+           (semi * lavoroDi(Aritmetica::Stocastico, dt, passi));
+}
+
 // Stochastic rounding leaves no bias but the random walk of its draws: the mean over the seeds of
-// stochastic less double near 0, their root mean square the walk's size. The time named is n*dt
-// with dt as the float and the stochastic runs hold it, the time scarto names for each of them.
+// stochastic less double near 0, their root mean square the walk's size. Each height is taken
+// from its deviation from the closed form at the one time of the three runs, which cancels.
 void casuale(Impostazioni imp, double dt, double durata, long long semi)
 {
     const long long passi = passiFino(durata, dt);
     char citazione[32];
     std::snprintf(citazione, sizeof citazione, "%g", dt);
-    const double d = scartoControllato(Aritmetica::Double, imp, dt, passi, citazione).quota;
-    const Scarto inFloat = scartoControllato(Aritmetica::Float, imp, dt, passi, citazione);
-    const double f = inFloat.quota - d;
+    const Scarto inDouble =
+        scartoGiudicato(Aritmetica::Double, imp, dtDelFloat(dt), passi, citazione);
+    const double d = inDouble.quota;
+    const double f = scartoGiudicato(Aritmetica::Float, imp, dt, passi, citazione).quota - d;
     double somma = 0.0;
     double quadrati = 0.0;
     double massimo = 0.0;
@@ -246,7 +280,7 @@ void casuale(Impostazioni imp, double dt, double durata, long long semi)
     for (long long i = 0; i < semi; ++i) {
         imp.seme = primo + static_cast<std::uint32_t>(i);
         const double differenza =
-            scartoControllato(Aritmetica::Stocastico, imp, dt, passi, citazione).quota - d;
+            scartoGiudicato(Aritmetica::Stocastico, imp, dt, passi, citazione).quota - d;
         somma += differenza;
         quadrati += differenza * differenza;
         if (std::fabs(differenza) > massimo || i == 0) {
@@ -255,11 +289,12 @@ void casuale(Impostazioni imp, double dt, double durata, long long semi)
         }
     }
     std::printf("dt = %g, %lld passi fino a t = %g s%s, quota meno quella in double:\n", dt, passi,
-                inFloat.t, senzaAttrito(imp));
-    std::printf("float: %+.4f mm\n", f);
+                inDouble.t, senzaAttrito(imp));
+    std::printf("float: %+.4f mm\n", senzaMenoZero(f, 4));
     std::printf("stocastico, semi da %lu a %lu: media %+.4f mm, rms %.4f mm, massimo %.4f mm "
                 "(seme %lu)\n",
                 static_cast<unsigned long>(primo), static_cast<unsigned long>(imp.seme),
-                somma / static_cast<double>(semi), std::sqrt(quadrati / static_cast<double>(semi)),
-                massimo, static_cast<unsigned long>(doveMassimo));
+                senzaMenoZero(somma / static_cast<double>(semi), 4),
+                std::sqrt(quadrati / static_cast<double>(semi)), massimo,
+                static_cast<unsigned long>(doveMassimo));
 }

@@ -14,10 +14,12 @@ void rimedio(Impostazioni imp, double durata);
 void costante(Impostazioni imp, double durata);
 
 // Over the neighbouring steps dt = durata/n, n from n1 to n2, the rounding left in the height; and
-// the steps that all of its runs take.
+// the work of all of its runs.
 void dispersione(Impostazioni imp, double durata, long long n1, long long n2);
-long long passiDellaDispersione(long long n1, long long n2);
+long long lavoroDellaDispersione(double durata, long long n1, long long n2);
 
 // At the step dt after the steps that reach `durata`, the height in float and in stochastic float
-// for `semi` seeds from imp.seme on, less the height in double.
+// for `semi` seeds from imp.seme on, less the height in double at that step; and the work of all
+// of its runs, `passi` steps each.
 void casuale(Impostazioni imp, double dt, double durata, long long semi);
+long long lavoroDelCasuale(double dt, long long passi, long long semi);

@@ -52,12 +52,16 @@ const std::string usage =
     "La regola: DT e DURATA in secondi (anche esadecimali, come 0x1p-20), gli\n"
     "  interi in decimale; DT, e ogni passo DURATA/N di dispersione, da 1e-07 s a\n"
     "  10 s; DURATA al massimo 10 s e almeno il passo più grande, DT o 0.02 s\n"
-    "  per convergenza, rimedio e costante; N1 e N2 di dispersione da 1 a\n"
-    "  100000000, SEMI da 1 a 100000000, FINO da 2 a 100000000, N1 e N2 di deriva\n"
-    "  da 2 a 2000000, N2 almeno N1; ogni seme da 0 a 4294967295; al più 100000000\n"
-    "  passi in tutte le corse di un comando della caduta (le somme hanno i loro\n"
-    "  limiti) e 2000000 righe in una tabella; rifiutato il passo al quale lo\n"
-    "  schema manda il corpo verso l'alto per sempre.\n";
+    "  per convergenza, rimedio e costante, presa dopo i passi più vicini, ma mai\n"
+    "  oltre 10 s; N1 e N2 di dispersione da 1 a 100000000, SEMI da 1 a\n"
+    "  100000000, FINO da 2 a 100000000, N1 e N2 di deriva da 2 a 2000000, N2\n"
+    "  almeno N1; ogni seme da 0 a 4294967295; al più 120000000 unità di lavoro\n"
+    "  per comando della caduta (1 per passo, 4 per passo stocastico, 512 per\n"
+    "  simulazione) e 2000000 righe in una tabella; le somme hanno i loro limiti.\n"
+    "Il verdetto: un passo DT è accettato da ogni comando, qualunque sia la\n"
+    "  DURATA, se nella sua aritmetica (con o senza attrito, con il suo seme) lo\n"
+    "  schema a quel passo porta il corpo a terra entro 10 s senza mandarlo verso\n"
+    "  l'alto per sempre in quei 10 s; altrimenti lo rifiutano tutti.\n";
 
 TEST(Studio, PrintsItsUsageWhenAsked)
 {
@@ -76,6 +80,12 @@ std::string word(const std::string &reason)
 std::string value(const std::string &reason)
 {
     return "studio: " + reason + "\n";
+}
+
+// A duration of `bytes` characters, 0.00...01, far below the least step.
+std::string tiny(std::size_t bytes)
+{
+    return "0." + std::string(bytes - 3, '0') + "1";
 }
 
 // The lab program refuses what it cannot run: a word it does not know, one too many or too few,
@@ -349,30 +359,204 @@ INSTANTIATE_TEST_SUITE_P(
             value(
                 "a questo passo, in double, lo schema manda il corpo verso l'alto (al passo 1 la "
                 "quota sale da 10 m a 11.1301 m, velocità 1.50675 m/s) e non arriva a terra: 1.5")},
-        // Past the ground, a run to DURATA at a large step sends the body back up.
-        Refused{"DeviationSentUpAfterTheLanding",
-                {"scarto", "float", "1", "10"},
-                value("a questo passo lo schema, dopo l'arrivo a terra al passo 3, rimanda il "
-                      "corpo verso l'alto (al passo 4 la quota sale da -4.42893 m a 4.02418 m, "
-                      "velocità 28.6541 m/s) e non ridiscende più: 1")},
-        // Up at the first step, down at the fourth, and up for good at the fifth: the rise quoted
-        // is the one after the landing.
+        // One verdict for a step, whatever the command and its DURATA: sent up near the ground at
+        // 1.2 s, the short runs of scarto, casuale and dispersione are refused as the table is.
         Refused{
-            "DeviationSentUpAgainAfterTheLanding",
-            {"scarto", "float", "1.58", "10"},
-            value("a questo passo lo schema, dopo l'arrivo a terra al passo 4, rimanda il corpo "
-                  "verso l'alto (al passo 5 la quota sale da -7.63378 m a 69.2362 m, velocità "
-                  "112.647 m/s) e non ridiscende più: 1.58")},
-        Refused{"FirstDeviationSentUpAfterTheLanding",
+            "DeviationOfTwoStepsAtAStepThatSendsTheBodyUp",
+            {"scarto", "float", "1.2", "2.4"},
+            value("a questo passo lo schema manda il corpo verso l'alto (al passo 3 la quota sale "
+                  "da 0.595747 m a 1.73207 m, velocità 10.6433 m/s) e non arriva a terra: 1.2")},
+        Refused{"SeedsOfTwoStepsAtAStepThatSendsTheBodyUp",
+                {"casuale", "1.2", "2.4", "10"},
+                value("a questo passo, in double, lo schema manda il corpo verso l'alto (al passo "
+                      "3 la quota sale da 0.595747 m a 1.73208 m, velocità 10.6433 m/s) e non "
+                      "arriva a terra: 1.2")},
+        Refused{"SpreadOfTwoStepsThatSendTheBodyUp",
+                {"dispersione", "2.4", "2", "2"},
+                value("a questo passo, in double, lo schema manda il corpo verso l'alto (al passo "
+                      "3 la quota sale da 0.595748 m a 1.73207 m, velocità 10.6433 m/s) e non "
+                      "arriva a terra: DURATA/N = 2.4/2")},
+        // Landed at step 2 and sent up for good at step 3, within 10 s: refused by every command.
+        Refused{"TableSentUpAfterTheLanding",
+                {"traiettoria", "float", "1.3"},
+                value("a questo passo lo schema, dopo l'arrivo a terra al passo 2, rimanda il "
+                      "corpo verso l'alto per sempre (dal passo 3 la quota sale a ogni passo: da "
+                      "-0.727784 m a 24.5973 m al primo, velocità 51.0859 m/s): 1.3")},
+        Refused{"StallSentUpAfterTheLanding",
+                {"fermo", "float", "1.3"},
+                value("a questo passo lo schema, dopo l'arrivo a terra al passo 2, rimanda il "
+                      "corpo verso l'alto per sempre (dal passo 3 la quota sale a ogni passo: da "
+                      "-0.727784 m a 24.5973 m al primo, velocità 51.0859 m/s): 1.3")},
+        Refused{"RoundingsSentUpAfterTheLanding",
+                {"arrotondamenti", "1.3"},
+                value("a questo passo lo schema, dopo l'arrivo a terra al passo 2, rimanda il "
+                      "corpo verso l'alto per sempre (dal passo 3 la quota sale a ogni passo: da "
+                      "-0.727784 m a 24.5973 m al primo, velocità 51.0859 m/s): 1.3")},
+        Refused{"DeviationSentUpAfterTheLanding",
+                {"scarto", "float", "1.3", "3.9"},
+                value("a questo passo lo schema, dopo l'arrivo a terra al passo 2, rimanda il "
+                      "corpo verso l'alto per sempre (dal passo 3 la quota sale a ogni passo: da "
+                      "-0.727784 m a 24.5973 m al primo, velocità 51.0859 m/s): 1.3")},
+        Refused{"ShortDeviationSentUpAfterTheLanding",
+                {"scarto", "float", "1", "1"},
+                value("a questo passo lo schema, dopo l'arrivo a terra al passo 3, rimanda il "
+                      "corpo verso l'alto per sempre (dal passo 4 la quota sale a ogni passo: da "
+                      "-4.42893 m a 4.02418 m al primo, velocità 28.6541 m/s): 1")},
+        // Up after the landing, down again, and up for good at step 6: the climb quoted is the one
+        // that never ends.
+        Refused{"DeviationUpDownAndUpAfterTheLanding",
+                {"scarto", "float", "1.164", "10"},
+                value("a questo passo lo schema, dopo l'arrivo a terra al passo 3, rimanda il "
+                      "corpo verso l'alto per sempre (dal passo 6 la quota sale a ogni passo: da "
+                      "-8.98915 m a 7.55148 m al primo, velocità 39.6333 m/s): 1.164")},
+        Refused{"SentUpAfterTheLandingLate",
                 {"scarto", "float", "0.66093844", "10"},
                 value("a questo passo lo schema, dopo l'arrivo a terra al passo 4, rimanda il "
-                      "corpo verso l'alto (al passo 5 la quota sale da -1.15965 m a 0.499865 m, "
-                      "velocità 2.99812 m/s) e non ridiscende più: 0.66093844")},
-        Refused{"SpreadSentUpAfterTheLanding",
-                {"dispersione", "10", "9", "13"},
+                      "corpo verso l'alto per sempre (dal passo 11 la quota sale a ogni passo: da "
+                      "-11.5828 m a -8.78128 m al primo, velocità 5.84358 m/s): 0.66093844")},
+        Refused{"SentUpAfterTheLandingAtStepFive",
+                {"scarto", "float", "0.73368", "0.73368"},
+                value("a questo passo lo schema, dopo l'arrivo a terra al passo 4, rimanda il "
+                      "corpo verso l'alto per sempre (dal passo 5 la quota sale a ogni passo: da "
+                      "-0.551755 m a 16.9792 m al primo, velocità 40.0797 m/s): 0.73368")},
+        Refused{
+            "SeedsSentUpAfterTheLanding",
+            {"casuale", "0.73368", "10", "1"},
+            value("a questo passo, in double, lo schema, dopo l'arrivo a terra al passo 4, rimanda "
+                  "il corpo verso l'alto per sempre (dal passo 5 la quota sale a ogni passo: da "
+                  "-0.551756 m a 16.9792 m al primo, velocità 40.0797 m/s): 0.73368")},
+        Refused{
+            "StallLandedAtStepFiveAndSentUp",
+            {"fermo", "float", "1.5731092436974792"},
+            value("a questo passo lo schema, dopo l'arrivo a terra al passo 5, rimanda il corpo "
+                  "verso l'alto per sempre (dal passo 6 la quota sale a ogni passo: da -0.674212 m "
+                  "a 47.1143 m al primo, velocità 73.2921 m/s): 1.5731092436974792")},
+        Refused{
+            "DeviationOfOneStepLandedAtStepFiveAndSentUp",
+            {"scarto", "float", "1.5731092436974792", "1.5731092436974792"},
+            value("a questo passo lo schema, dopo l'arrivo a terra al passo 5, rimanda il corpo "
+                  "verso l'alto per sempre (dal passo 6 la quota sale a ogni passo: da -0.674212 m "
+                  "a 47.1143 m al primo, velocità 73.2921 m/s): 1.5731092436974792")},
+        Refused{"SeedsOfOneSecondSentUp",
+                {"casuale", "1", "1", "5"},
                 value("a questo passo, in double, lo schema, dopo l'arrivo a terra al passo 3, "
-                      "rimanda il corpo verso l'alto (al passo 8 la quota sale da -31.2704 m a "
-                      "-23.9293 m, velocità 22.7414 m/s) e non ridiscende più: DURATA/N = 10/9")},
+                      "rimanda il corpo verso l'alto per sempre (dal passo 4 la quota sale a ogni "
+                      "passo: da -4.42893 m a 4.02418 m al primo, velocità 28.6541 m/s): 1")},
+        Refused{
+            "SpreadSentUpAfterTheLanding",
+            {"dispersione", "10", "9", "13"},
+            value("a questo passo, in double, lo schema, dopo l'arrivo a terra al passo 3, rimanda "
+                  "il corpo verso l'alto per sempre (dal passo 8 la quota sale a ogni passo: da "
+                  "-31.2704 m a -23.9293 m al primo, velocità 22.7414 m/s): DURATA/N = 10/9")},
+        Refused{
+            "SpreadFromOneSecond",
+            {"dispersione", "1", "1", "8165"},
+            value("a questo passo, in double, lo schema, dopo l'arrivo a terra al passo 3, rimanda "
+                  "il corpo verso l'alto per sempre (dal passo 4 la quota sale a ogni passo: da "
+                  "-4.42893 m a 4.02418 m al primo, velocità 28.6541 m/s): DURATA/N = 1/1")},
+        // Up at the first step and not yet down at 10 s, never sent up for good in that time.
+        Refused{"TableThatDoesNotLandWithinTenSeconds",
+                {"traiettoria", "float", "1.6319"},
+                value("a questo passo il corpo non arriva a terra entro 10 s: 1.6319")},
+        // The work of a command: a stochastic step costs four, a run 512, each verdict above 0.1 s
+        // a run of 10 s; the first past 1.2·10^8 of each kind.
+        Refused{"StochasticTooLong",
+                {"scarto", "stocastico", "1e-7", "10"},
+                value("troppo lavoro: 400000512 unità, al più 120000000 (1 per passo, 4 per passo "
+                      "stocastico, 512 per simulazione)")},
+        Refused{"StochasticJustTooLong",
+                {"scarto", "stocastico", "1e-7", "2.9999873"},
+                value("troppo lavoro: 120000004 unità, al più 120000000 (1 per passo, 4 per passo "
+                      "stocastico, 512 per simulazione)")},
+        Refused{"SeedsOfTwoRunsTooLong",
+                {"casuale", "1e-7", "2.5", "2"},
+                value("troppo lavoro: 250002048 unità, al più 120000000 (1 per passo, 4 per passo "
+                      "stocastico, 512 per simulazione)")},
+        Refused{"SeedsJustTooLong",
+                {"casuale", "1e-7", "1.9999745", "1"},
+                value("troppo lavoro: 120000006 unità, al più 120000000 (1 per passo, 4 per passo "
+                      "stocastico, 512 per simulazione)")},
+        Refused{"SeedsOfOneStepTooMany",
+                {"casuale", "1", "1", "99999998"},
+                value("troppo lavoro: 107199999928 unità, al più 120000000 (1 per passo, 4 per "
+                      "passo stocastico, 512 per simulazione)")},
+        Refused{"SeedsOfOneStepJustTooMany",
+                {"casuale", "0.01", "0.01", "232557"},
+                value("troppo lavoro: 120000438 unità, al più 120000000 (1 per passo, 4 per passo "
+                      "stocastico, 512 per simulazione)")},
+        Refused{"SeedsOfHalfASecondTooMany",
+                {"casuale", "0.5", "0.5", "10000000"},
+                value("troppo lavoro: 11120002092 unità, al più 120000000 (1 per passo, 4 per "
+                      "passo stocastico, 512 per simulazione)")},
+        Refused{"SeedsOfAMicrosecondTooLong",
+                {"casuale", "1e-6", "1", "98"},
+                value("troppo lavoro: 394051200 unità, al più 120000000 (1 per passo, 4 per passo "
+                      "stocastico, 512 per simulazione)")},
+        Refused{"SpreadJustTooLong",
+                {"dispersione", "10", "23999591", "23999591"},
+                value("troppo lavoro: 120000003 unità, al più 120000000 (1 per passo, 4 per passo "
+                      "stocastico, 512 per simulazione)")},
+        // With the verdicts of the steps 10/17 to 10/99, above 0.1 s, a run of 10 s each.
+        Refused{"SpreadWithVerdictsTooLong",
+                {"dispersione", "10", "17", "8442"},
+                value("troppo lavoro: 120006786 unità, al più 120000000 (1 per passo, 4 per passo "
+                      "stocastico, 512 per simulazione)")},
+        Refused{"SpreadTooLong",
+                {"dispersione", "1.92", "9999999", "14000000"},
+                value("troppo lavoro: 144006234003579 unità, al più 120000000 (1 per passo, 4 per "
+                      "passo stocastico, 512 per simulazione)")},
+        // A word ending in a byte above 127 (é) is no number, whichever reader reads it.
+        Refused{"StepFollowedByAnAccent",
+                {"traiettoria", "float", "0.01é"},
+                word("DT deve essere un numero: 0.01é")},
+        Refused{"EndFollowedByAnAccent",
+                {"somma", "float", "10é"},
+                word("FINO deve essere un intero decimale: 10é")},
+        // errno is read after each conversion: DURATA's underflow is not taken for N1's.
+        Refused{"SpreadOfASubnormalDuration",
+                {"dispersione", "1e-310", "1", "2"},
+                value("DURATA/N2 deve essere almeno 1e-07 s, perché 10 s di caduta stiano in "
+                      "100000000 passi: 1e-310/2")},
+        Refused{"SpreadStepBelowTheLeastQuotesN2",
+                {"dispersione", "1e-6", "1", "20"},
+                value("DURATA/N2 deve essere almeno 1e-07 s, perché 10 s di caduta stiano in "
+                      "100000000 passi: 1e-6/20")},
+        Refused{"SeedEmpty",
+                {"--seme", "", "traiettoria", "stocastico", "0.01"},
+                word("--seme deve essere un intero decimale: ")},
+        Refused{"DragOffForTheBackwardSum",
+                {"--senza-attrito", "indietro", "float", "10"},
+                word("le opzioni valgono solo per i comandi della caduta: indietro")},
+        Refused{"DragOffForTheCompensatedSum",
+                {"--senza-attrito", "kahan", "float", "10"},
+                word("le opzioni valgono solo per i comandi della caduta: kahan")},
+        Refused{"DragOffForTheDrift",
+                {"--senza-attrito", "deriva", "2", "3"},
+                word("le opzioni valgono solo per i comandi della caduta: deriva")},
+        // An option that takes no value, given one: named by its own word.
+        Refused{"DragOffWithAValue",
+                {"--senza-attrito=1", "tempo"},
+                word("l'opzione --senza-attrito non vuole un valore: --senza-attrito=1")},
+        Refused{
+            "HelpWithAValue", {"--help=x"}, word("l'opzione --help non vuole un valore: --help=x")},
+        // The first of a cluster of unknown short options is named.
+        Refused{"ShortOptionsClustered", {"-xy", "tempo"}, word("opzione sconosciuta: -x")},
+        // A quoted word is quoted whole: DURATA/N2 of 63 and 65 bytes, and a DURATA of 72.
+        Refused{"QuoteOf63Bytes",
+                {"dispersione", tiny(61), "1", "2"},
+                value("DURATA/N2 deve essere almeno 1e-07 s, perché 10 s di caduta stiano in "
+                      "100000000 passi: " +
+                      tiny(61) + "/2")},
+        Refused{"QuoteOf65Bytes",
+                {"dispersione", tiny(63), "1", "2"},
+                value("DURATA/N2 deve essere almeno 1e-07 s, perché 10 s di caduta stiano in "
+                      "100000000 passi: " +
+                      tiny(63) + "/2")},
+        Refused{"WordOf72Bytes",
+                {"dispersione", tiny(72), "1", "2"},
+                value("DURATA/N2 deve essere almeno 1e-07 s, perché 10 s di caduta stiano in "
+                      "100000000 passi: " +
+                      tiny(72) + "/2")},
         Refused{"DurationZero",
                 {"scarto", "double", "0.01", "0"},
                 value("DURATA deve essere maggiore di 0: 0")},
@@ -432,33 +616,12 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"SpreadN2TooLarge",
                 {"dispersione", "1.92", "1", "100000001"},
                 value("N2 deve essere un intero da 1 a 100000000: 100000001")},
-        // Three runs of n steps for each n and the random walk's run of (N1 + N2)/2 steps:
-        // 3 · (1 + ... + 8165) + 4083 = 100017168.
-        Refused{"SpreadTooLong",
-                {"dispersione", "1", "1", "8165"},
-                value("troppi passi: 3·(N1 + ... + N2) + (N1 + N2)/2 deve essere al massimo "
-                      "100000000: 100017168")},
-        // 3 · (10000000 + 10000001 + 10000002) + 10000001 = 100000010.
-        Refused{"SpreadJustTooLong",
-                {"dispersione", "1.92", "10000000", "10000002"},
-                value("troppi passi: 3·(N1 + ... + N2) + (N1 + N2)/2 deve essere al massimo "
-                      "100000000: 100000010")},
-        // 3 · 25000001 + 25000001: the walk's run takes the runs of one N past 10^8.
-        Refused{"SpreadOfOneNTooLong",
-                {"dispersione", "10", "25000001", "25000001"},
-                value("troppi passi: 3·(N1 + ... + N2) + (N1 + N2)/2 deve essere al massimo "
-                      "100000000: 100000004")},
         Refused{"SeedsZero",
                 {"casuale", "0.01", "1.92", "0"},
                 value("SEMI deve essere un intero da 1 a 100000000: 0")},
         Refused{"SeedsTooMany",
                 {"casuale", "0.01", "1.92", "100000001"},
                 value("SEMI deve essere un intero da 1 a 100000000: 100000001")},
-        // (1 + 2) · 33333334 = 100000002, the first past 10^8.
-        Refused{"SeedsTooLong",
-                {"casuale", "1e-7", "3.3333334", "1"},
-                value("troppi passi: (SEMI + 2)·DURATA/DT deve essere al massimo 100000000: (1 + "
-                      "2)·33333334")},
         Refused{"SeedsPastTheLastSeed",
                 {"--seme", "4294967295", "casuale", "0.01", "1.92", "2"},
                 value("l'ultimo seme, SEME + SEMI - 1, deve essere al massimo 4294967295: "
@@ -584,8 +747,8 @@ INSTANTIATE_TEST_SUITE_P(Commands, StudioCountsWords,
                                                    "il comando deriva vuole N1 N2"}),
                          testing::PrintToStringParamName());
 
-// The last value accepted at each bound: the run prints no refusal and ends. The longest take a
-// second or two in a release build, some five in a debug or sanitized one; a run that would go on
+// The last value accepted at each bound: the run prints no refusal and ends. The longest take
+// about a second in a release build, some five in a debug or sanitized one; a run that would go on
 // for ever meets the limit of processor time, whose SIGXCPU fails the row.
 struct Accepted {
     const char *name;
@@ -612,46 +775,51 @@ TEST_P(StudioAccepts, AtTheBoundAndEnds)
 
 INSTANTIATE_TEST_SUITE_P(
     Bounds, StudioAccepts,
-    testing::Values(Accepted{"LeastStep", {"scarto", "double", "1e-7", "1e-7"}},
-                    Accepted{"LeastStepInFloat", {"fermo", "float", "1e-7"}},
-                    Accepted{"RoundingsAtTheLeastStep", {"arrotondamenti", "1e-7"}},
-                    // 10 s at 1e-7 s: 10^8 steps, the most.
-                    Accepted{"MostSteps", {"scarto", "double", "1e-7", "10"}},
-                    // Without drag no step sends the body up.
-                    Accepted{"LargestStep", {"--senza-attrito", "scarto", "float", "10", "10"}},
-                    Accepted{"LongestTable", {"traiettoria", "float", "9.62133e-07"}},
-                    Accepted{"LongestComparison", {"confronto", "float", "9.62133e-07"}},
-                    Accepted{"LongestTableInDouble",
-                             {"traiettoria", "double", "9.601920862774956e-07"}},
-                    Accepted{"LastStepThatLands", {"traiettoria", "float", "1.1866899"}},
-                    Accepted{"LastStepThatStaysDown", {"scarto", "float", "0.6609384", "10"}},
-                    Accepted{"DurationOfOneStep", {"scarto", "float", "0.01", "0.01"}},
-                    Accepted{"LongestDuration", {"scarto", "double", "0.01", "10"}},
-                    Accepted{"LongestSpreadDuration", {"dispersione", "10", "100", "100"}},
-                    Accepted{"StudyAtItsLargestStep", {"convergenza", "0.02"}},
-                    Accepted{"LongestStudy", {"rimedio", "10"}},
-                    Accepted{"LongestConstant", {"costante", "10"}},
-                    Accepted{"SpreadFromOne", {"dispersione", "1", "1", "1"}},
-                    Accepted{"SpreadAtTheLeastStep", {"dispersione", "1", "10000000", "10000000"}},
-                    // 3 · (1 + ... + 8164) + 4082 = 99992672.
-                    Accepted{"LongestSpreadFromOne", {"dispersione", "1", "1", "8164"}},
-                    // 3 · (9999999 + 10000000 + 10000001) + 10000000 = 10^8, the most.
-                    Accepted{"LongestSpread", {"dispersione", "1.92", "9999999", "10000001"}},
-                    // 3 · 25000000 + 25000000 = 10^8.
-                    Accepted{"LongestSpreadOfOneN", {"dispersione", "10", "25000000", "25000000"}},
-                    Accepted{"OneSeed", {"casuale", "0.01", "0.01", "1"}},
-                    // (1 + 2) · 33333333 = 99999999.
-                    Accepted{"LongestSeeds", {"casuale", "1e-7", "3.3333333", "1"}},
-                    Accepted{"LastSeed", {"--seme", "4294967295", "casuale", "0.01", "1.92", "1"}},
-                    Accepted{"LeastSeed", {"--seme", "0", "scarto", "stocastico", "0.01", "1.92"}},
-                    Accepted{"SeedInATable", {"--seme", "5", "traiettoria", "stocastico", "0.1"}},
-                    Accepted{"SeedCompared", {"--seme", "5", "confronto", "stocastico", "0.1"}},
-                    Accepted{"SeedInTheStall", {"--seme", "5", "fermo", "stocastico", "1e-5"}},
-                    Accepted{"SumOfOneTerm", {"kahan", "float", "2"}},
-                    Accepted{"LongestSum", {"kahan", "double", "100000000"}},
-                    Accepted{"DriftFromTwo", {"deriva", "2", "2"}},
-                    Accepted{"LongestDrift", {"deriva", "2", "2000000"}},
-                    Accepted{"LastDrift", {"deriva", "2000000", "2000000"}}),
+    testing::Values(
+        Accepted{"LeastStep", {"scarto", "double", "1e-7", "1e-7"}},
+        Accepted{"LeastStepInFloat", {"fermo", "float", "1e-7"}},
+        Accepted{"RoundingsAtTheLeastStep", {"arrotondamenti", "1e-7"}},
+        // 10 s at 1e-7 s: 10^8 steps, the most.
+        Accepted{"MostSteps", {"scarto", "double", "1e-7", "10"}},
+        // Without drag no step sends the body up.
+        Accepted{"LargestStep", {"--senza-attrito", "scarto", "float", "10", "10"}},
+        Accepted{"LongestTable", {"traiettoria", "float", "9.62133e-07"}},
+        Accepted{"LongestComparison", {"confronto", "float", "9.62133e-07"}},
+        Accepted{"LongestTableInDouble", {"traiettoria", "double", "9.601920862774956e-07"}},
+        // The float below the first step that sends the body up within 10 s, which
+        // 0.61760405 rounds to in float.
+        Accepted{"LastStepThatStaysDown", {"traiettoria", "float", "0.61760404"}},
+        // Past it, some steps still stay down for 10 s.
+        Accepted{"StepThatStaysDownPastTheFirstRunaway", {"scarto", "float", "0.6609384", "10"}},
+        Accepted{"DurationOfOneStep", {"scarto", "float", "0.01", "0.01"}},
+        Accepted{"LongestDuration", {"scarto", "double", "0.01", "10"}},
+        Accepted{"LongestSpreadDuration", {"dispersione", "10", "100", "100"}},
+        Accepted{"StudyAtItsLargestStep", {"convergenza", "0.02"}},
+        Accepted{"LongestStudy", {"rimedio", "10"}},
+        Accepted{"LongestConstant", {"costante", "10"}},
+        Accepted{"SpreadOfOneLargeStep", {"dispersione", "0.5", "1", "1"}},
+        Accepted{"SpreadAtTheLeastStep", {"dispersione", "1", "10000000", "10000000"}},
+        Accepted{"LongSpreadFromATenth", {"dispersione", "1", "10", "8164"}},
+        Accepted{"LongSpread", {"dispersione", "1.92", "9999999", "10000001"}},
+        // 3 · (512 + N) + 512 + 2 · N = 119999998 for N = 23999590, the most.
+        Accepted{"LongestSpreadOfOneN", {"dispersione", "10", "23999590", "23999590"}},
+        Accepted{"OneSeed", {"casuale", "0.01", "0.01", "1"}},
+        // 3 · 512 + 2 · 19999744 + 4 · 19999744 = 1.2·10^8, the most.
+        Accepted{"LongestSeeds", {"casuale", "1e-7", "1.9999744", "1"}},
+        // 2 · (512 + 1) + 232556 · (512 + 4) = 119999410.
+        Accepted{"MostSeeds", {"casuale", "0.01", "0.01", "232556"}},
+        // 512 + 4 · 29999872 = 1.2·10^8, the most.
+        Accepted{"LongestStochastic", {"scarto", "stocastico", "1e-7", "2.9999872"}},
+        Accepted{"LastSeed", {"--seme", "4294967295", "casuale", "0.01", "1.92", "1"}},
+        Accepted{"LeastSeed", {"--seme", "0", "scarto", "stocastico", "0.01", "1.92"}},
+        Accepted{"SeedInATable", {"--seme", "5", "traiettoria", "stocastico", "0.1"}},
+        Accepted{"SeedCompared", {"--seme", "5", "confronto", "stocastico", "0.1"}},
+        Accepted{"SeedInTheStall", {"--seme", "5", "fermo", "stocastico", "1e-5"}},
+        Accepted{"SumOfOneTerm", {"kahan", "float", "2"}},
+        Accepted{"LongestSum", {"kahan", "double", "100000000"}},
+        Accepted{"DriftFromTwo", {"deriva", "2", "2"}},
+        Accepted{"LongestDrift", {"deriva", "2", "2000000"}},
+        Accepted{"LastDrift", {"deriva", "2000000", "2000000"}}),
     testing::PrintToStringParamName());
 
 } // namespace

@@ -283,27 +283,24 @@ INSTANTIATE_TEST_SUITE_P(
  1.900000  0.174282  -6.923691
  2.000000  -0.518987  -6.941683
 )"},
-        Call{"TrajectoryAtALargeStep",
-             {"traiettoria", "float", "1.1"},
-             R"( 0.000000  10.000000  0.000000
- 1.100000  7.586304  -4.388538
- 2.200000  2.073246  -5.635203
- 3.300000  -5.314996  -7.797965
-)"},
-        // Sent up at the first step, and still back on the ground: not refused.
+        // Sent up at the first step, down at the second, up again at the third, and still on
+        // the ground within 10 s: not refused.
         Call{"TrajectoryThatRisesAndLands",
-             {"traiettoria", "float", "1.58"},
+             {"traiettoria", "float", "1.5735"},
              R"( 0.000000  10.000000  0.000000
- 1.580000  12.730704  3.456587
- 3.160000  12.670823  -3.532387
- 4.740000  7.183754  -3.413270
- 6.320000  -7.633776  -15.343098
+ 1.573500  12.586430  3.287486
+ 3.147000  11.648023  -4.480249
+ 4.720500  9.787457  2.115374
+ 6.294000  8.239109  -4.083404
+ 7.867500  2.455753  -3.267541
+ 9.441000  -12.793009  -16.114424
 )"},
         // Without drag the scheme is exact for constant acceleration: y = 10 - g*t^2/2 at every
-        // row.
+        // row. The drag switched off is told first.
         Call{"TrajectoryWithoutDrag",
              {"--senza-attrito", "traiettoria", "double", "0.25"},
-             R"( 0.000000  10.000000  0.000000
+             R"(# senza attrito
+ 0.000000  10.000000  0.000000
  0.250000  9.693750  -2.450000
  0.500000  8.775000  -4.900000
  0.750000  7.243750  -7.350000
@@ -393,7 +390,7 @@ INSTANTIATE_TEST_SUITE_P(
         Call{
             "DeviationCompensated",
             {"scarto", "compensato", "1e-4", "1.92"},
-            R"(compensato, dt = 0.0001, 19200 passi fino a t = 1.92 s: quota -0.000122 mm, velocità -0.000000 mm/s
+            R"(compensato, dt = 0.0001, 19200 passi fino a t = 1.92 s: quota -0.000122 mm, velocità 0.000000 mm/s
 )"},
         Call{
             "DeviationCompensatedInDouble",
@@ -421,11 +418,12 @@ INSTANTIATE_TEST_SUITE_P(
             {"--seme", "2", "scarto", "stocastico", "1e-4", "1.92"},
             R"(stocastico (seme 2), dt = 0.0001, 19200 passi fino a t = 1.92 s: quota 0.049138 mm, velocità -0.007630 mm/s
 )"},
-        // Without drag, in double, the step-size error is gone: the deviation is rounding alone.
+        // Without drag, in double, the step-size error is gone: the deviation is rounding alone,
+        // too small for its digits, and a zero has no sign.
         Call{
             "DeviationWithoutDrag",
             {"--senza-attrito", "scarto", "double", "0.01", "1.92"},
-            R"(double senza attrito, dt = 0.01, 192 passi fino a t = 1.92 s: quota -0.000000 mm, velocità -0.000000 mm/s
+            R"(double senza attrito, dt = 0.01, 192 passi fino a t = 1.92 s: quota 0.000000 mm, velocità 0.000000 mm/s
 )"},
         Call{"StallInFloat",
              {"fermo", "float", "1e-5"},
@@ -509,7 +507,8 @@ INSTANTIATE_TEST_SUITE_P(
 )"},
         Call{"RoundingsWithoutDrag",
              {"--senza-attrito", "arrotondamenti", "0.1"},
-             R"(# passo  t_s  arrotondamenti_quota_mm  arrotondamenti_velocita_mm/s
+             R"(# senza attrito
+# passo  t_s  arrotondamenti_quota_mm  arrotondamenti_velocita_mm/s
 0  0.000000  +0.0000  +0.0000
 1  0.100000  +0.0002  +0.0000
 2  0.200000  -0.0001  +0.0000
@@ -518,9 +517,9 @@ INSTANTIATE_TEST_SUITE_P(
 5  0.500000  -0.0004  +0.0001
 6  0.600000  +0.0001  +0.0001
 7  0.700000  +0.0000  +0.0001
-8  0.800000  -0.0000  +0.0001
+8  0.800000  +0.0000  +0.0001
 9  0.900000  -0.0002  +0.0006
-10  1.000000  -0.0000  +0.0011
+10  1.000000  +0.0000  +0.0011
 11  1.100000  +0.0001  +0.0016
 12  1.200000  +0.0001  +0.0021
 13  1.300000  +0.0001  +0.0026
@@ -708,6 +707,89 @@ stocastico, semi da 1 a 3: media +0.0004 mm, rms 0.0012 mm, massimo 0.0016 mm (s
              R"(dt = 0.001, 1920 passi fino a t = 1.92 s senza attrito, quota meno quella in double:
 float: +0.0702 mm
 stocastico, semi da 7 a 11: media +0.0007 mm, rms 0.0082 mm, massimo 0.0147 mm (seme 7)
+)"},
+        // Near the terminal speed the velocity falls below -7 m/s, its acceleration upward: no
+        // runaway, which needs the velocity upward.
+        Call{
+            "StochasticOverTenSecondsNearTheTerminalSpeed",
+            {"--seme", "77", "scarto", "stocastico", "0.01", "10"},
+            R"(stocastico (seme 77), dt = 0.01, 1000 passi fino a t = 10 s: quota 0.334615 mm, velocità 0.000000 mm/s
+)"},
+        // At a step of 2^-10 s many sums are exact, and stay as they are, drawn for or not.
+        Call{
+            "StochasticWhereEverySumIsExact",
+            {"scarto", "stocastico", "0x1p-10", "1.92"},
+            R"(stocastico (seme 1), dt = 0.000976562, 1966 passi fino a t = 1.91992 s: quota 0.025068 mm, velocità 0.001705 mm/s
+)"},
+        // A draw that lands on the probability itself rounds down.
+        Call{
+            "StochasticAtADrawOnTheEdge",
+            {"--seme", "1125392", "scarto", "stocastico", "0.001", "10"},
+            R"(stocastico (seme 1125392), dt = 0.001, 10000 passi fino a t = 10 s: quota -0.022892 mm, velocità -0.000477 mm/s
+)"},
+        // 10/0.5713 = 17.5 steps: the nearest, 18, would pass 10 s, and 17 are taken.
+        Call{
+            "LargeStepAtTheLimitOfTenSeconds",
+            {"scarto", "float", "0.5713", "10"},
+            R"(float, dt = 0.5713, 17 passi fino a t = 9.7121 s: quota 19444.924364 mm, velocità -2091.899872 mm/s
+)"},
+        // At 0.5 s the velocity swings past -7 m/s, its acceleration upward, and comes back: no
+        // runaway.
+        Call{
+            "OscillatingButAccepted",
+            {"scarto", "float", "0.5", "10"},
+            R"(float, dt = 0.5, 20 passi fino a t = 10 s: quota 14605.232725 mm, velocità 4521.487236 mm/s
+)"},
+        Call{"ComparisonWithoutDrag",
+             {"--senza-attrito", "confronto", "double", "0.5"},
+             R"(# senza attrito
+# passo  t  scarto_quota_a_t_mm  scarto_quota_a_n_dt_mm
+0  0.000000  +0.000000  +0.000000
+1  0.500000  +0.000000  +0.000000
+2  1.000000  +0.000000  +0.000000
+3  1.500000  +0.000000  +0.000000
+)"},
+        Call{"RoundingsWithoutDragAtALargeStep",
+             {"--senza-attrito", "arrotondamenti", "1.5"},
+             R"(# senza attrito
+# passo  t_s  arrotondamenti_quota_mm  arrotondamenti_velocita_mm/s
+0  0.000000  +0.0000  +0.0000
+1  1.500000  +0.0000  -0.0005
+)"},
+        Call{"SpreadOfTwoMillionSteps",
+             {"dispersione", "10", "2000000", "2000000"},
+             R"(dt = 10/n, n da 2000000 a 2000000 (dt da 5e-06 a 5e-06 s), quota a t = 10 s:
+float - double: rms 732.2604 mm, media +732.2604 mm, massimo 732.2604 mm (n = 2000000)
+misto - double: rms 0.0008 mm, media -0.0008 mm, massimo 0.0008 mm (n = 2000000)
+passeggiata casuale a n = 2000000: rms atteso 1.0096 mm (quota 1.0074, velocità 0.0674)
+)"},
+        Call{
+            "SpreadOfTwoMillionStepsWithoutDrag",
+            {"--senza-attrito", "dispersione", "10", "2000000", "2000000"},
+            R"(dt = 10/n, n da 2000000 a 2000000 (dt da 5e-06 a 5e-06 s), quota a t = 10 s senza attrito:
+float - double: rms 1100.1339 mm, media +1100.1339 mm, massimo 1100.1339 mm (n = 2000000)
+misto - double: rms 0.0095 mm, media -0.0095 mm, massimo 0.0095 mm (n = 2000000)
+passeggiata casuale a n = 2000000: rms atteso 9.6411 mm (quota 7.1250, velocità 6.4951)
+)"},
+        Call{"SpreadOverStepsOfFewDigits",
+             {"dispersione", "0.01", "90", "110"},
+             R"(dt = 0.01/n, n da 90 a 110 (dt da 9.09e-05 a 0.000111 s), quota a t = 0.01 s:
+float - double: rms 0.0011 mm, media +0.0000 mm, massimo 0.0031 mm (n = 96)
+misto - double: rms 0.0000 mm, media +0.0000 mm, massimo 0.0000 mm (n = 92)
+passeggiata casuale a n = 100: rms atteso 0.0028 mm (quota 0.0028, velocità 0.0000)
+)"},
+        Call{"StochasticAtTheLeastStep",
+             {"casuale", "1e-7", "0.1", "8"},
+             R"(dt = 1e-07, 1000000 passi fino a t = 0.1 s, quota meno quella in double:
+float: +48.8408 mm
+stocastico, semi da 1 a 8: media -0.1255 mm, rms 0.2191 mm, massimo 0.3459 mm (seme 4)
+)"},
+        // Four seeds that round alike: the largest deviation is the first seed's.
+        Call{"StochasticTiedSeeds",
+             {"casuale", "0.5", "0.5", "4"},
+             R"(dt = 0.5, 1 passi fino a t = 0.5 s, quota meno quella in double:
+float: -0.0003 mm
+stocastico, semi da 1 a 4: media -0.0003 mm, rms 0.0003 mm, massimo 0.0003 mm (seme 1)
 )"},
         Call{"FloatSumStops",
              {"somma", "float"},
