@@ -161,35 +161,50 @@ static void esegui(Comando c, const char *const *w, Impostazioni imp)
 {
     switch (c) {
     case Comando::Traiettoria:
-        return comandoTraiettoria(w, imp);
+        comandoTraiettoria(w, imp);
+        break;
     case Comando::Confronto:
-        return comandoConfronto(w, imp);
+        comandoConfronto(w, imp);
+        break;
     case Comando::Scarto:
-        return comandoScarto(w, imp);
+        comandoScarto(w, imp);
+        break;
     case Comando::Fermo:
-        return comandoFermo(w, imp);
+        comandoFermo(w, imp);
+        break;
     case Comando::Arrotondamenti:
-        return comandoArrotondamenti(w, imp);
+        comandoArrotondamenti(w, imp);
+        break;
     case Comando::Convergenza:
-        return comandoConvergenza<convergenza>(w, imp);
+        comandoConvergenza<convergenza>(w, imp);
+        break;
     case Comando::Rimedio:
-        return comandoConvergenza<rimedio>(w, imp);
+        comandoConvergenza<rimedio>(w, imp);
+        break;
     case Comando::Costante:
-        return comandoConvergenza<costante>(w, imp);
+        comandoConvergenza<costante>(w, imp);
+        break;
     case Comando::Dispersione:
-        return comandoDispersione(w, imp);
+        comandoDispersione(w, imp);
+        break;
     case Comando::Casuale:
-        return comandoCasuale(w, imp);
+        comandoCasuale(w, imp);
+        break;
     case Comando::Tempo:
-        return comandoTempo(w, imp);
+        comandoTempo(w, imp);
+        break;
     case Comando::Somma:
-        return comandoSomma<sommaAvanti>(w, imp);
+        comandoSomma<sommaAvanti>(w, imp);
+        break;
     case Comando::Indietro:
-        return comandoSomma<sommaIndietro>(w, imp);
+        comandoSomma<sommaIndietro>(w, imp);
+        break;
     case Comando::Kahan:
-        return comandoSomma<sommaCompensata>(w, imp);
+        comandoSomma<sommaCompensata>(w, imp);
+        break;
     case Comando::Deriva:
-        return comandoDeriva(w, imp);
+        comandoDeriva(w, imp);
+        break;
     }
 }
 
@@ -237,7 +252,7 @@ int main(int argc, char *argv[])
     // The options come before the command ("+"): a word after it is never one, not even -0.01.
     // Their values lie past every byte, so that getopt's optopt, which names an unknown short
     // option by its letter, names a long one given a value it does not take by its value.
-    enum : int { senzaAttrito = 256, seme, aiuto };
+    enum : std::uint16_t { senzaAttrito = 256, seme, aiuto };
     static const option opzioni[] = {{"senza-attrito", no_argument, nullptr, senzaAttrito},
                                      {"seme", required_argument, nullptr, seme},
                                      {"help", no_argument, nullptr, aiuto},

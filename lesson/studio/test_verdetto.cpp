@@ -23,7 +23,7 @@ template <typename C> Corsa corri(Impostazioni imp, double dtDecimale, bool solo
     C c = partenza<C>(imp);
     Corsa r{};
     const long long passi = passiFino(durataMassima, dtDecimale);
-    for (long long n = 1; n <= passi && !(soloATerra && r.atterra > 0); ++n) {
+    for (long long n = 1; n <= passi && (!soloATerra || r.atterra == 0); ++n) {
         avanza(c, dt);
         r.mandaSu = r.mandaSu || sfugge(c);
         r.velocitaSu = r.velocitaSu || c.v > 0;

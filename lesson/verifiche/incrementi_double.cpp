@@ -2,13 +2,14 @@
 #include "caduta.hpp"
 #include "uscita.hpp"
 
+#include <cstdint>
 #include <cstdio>
 #include <initializer_list>
 
 // How a float run adds its increments: as drelvo does, the product rounded to float and then the
 // sum; or the product of two floats formed in double, where it is exact, added there and the sum
 // rounded to float, the way stochastic rounding forms it, but to the nearest float.
-enum class Incrementi { Float, Double };
+enum class Incrementi : std::uint8_t { Float, Double };
 
 static float aggiungi(Incrementi modo, float somma, float x, float dt)
 {
