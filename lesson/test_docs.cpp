@@ -255,11 +255,20 @@ TEST_P(DocumentTest, ShowsWhatTheProgramsPrint)
                      << " fixture test_locales, which has not run in this build";
     const std::string text = readFile(fullPath(doc.path));
     const bool manualPage = doc.format == Format::ManualPage;
+    // A command that sets the Italian locale itself needs it too, whichever locale the row runs in.
+    const char *noItalian = localeUnavailable("it_IT.UTF-8");
+    bool leftOut = false;
     for (const Shown &s : shownInDocument(text, doc.format)) {
+        if (noItalian != nullptr && s.command.find("it_IT.UTF-8") != std::string::npos) {
+            leftOut = true;
+            continue;
+        }
         const std::string printed = printedBy(s.command, locale);
         EXPECT_EQ(s.output, manualPage ? withoutTrailingBlanks(printed) : printed)
             << doc.path << ":" << s.line << ": $ " << s.command;
     }
+    if (leftOut)
+        GTEST_SKIP() << "the commands that set it_IT.UTF-8 left out: " << noItalian;
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, DocumentTest,
