@@ -87,8 +87,8 @@ void costante(Impostazioni imp, double durata)
     std::printf("# dt  passi  C_double  C_compensato-double\n");
     for (const double dt : dtConvergenza) {
         std::printf("%g  %lld  %.1f  %.1f\n", dt, passiFino(t, dt),
-                    quotaA(Aritmetica::Double, imp, dt, t) / (dt * dt),
-                    quotaA(Aritmetica::CompensatoDouble, imp, dt, t) / (dt * dt));
+                    senzaMenoZero(quotaA(Aritmetica::Double, imp, dt, t) / (dt * dt), 1),
+                    senzaMenoZero(quotaA(Aritmetica::CompensatoDouble, imp, dt, t) / (dt * dt), 1));
     }
 }
 
