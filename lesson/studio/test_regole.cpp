@@ -61,7 +61,8 @@ const std::string usage =
     "Il verdetto: un passo DT è accettato da ogni comando, qualunque sia la\n"
     "  DURATA, se nella sua aritmetica (con o senza attrito, con il suo seme) lo\n"
     "  schema a quel passo porta il corpo a terra entro 10 s senza mandarlo verso\n"
-    "  l'alto per sempre in quei 10 s; altrimenti lo rifiutano tutti.\n";
+    "  l'alto per sempre in quei 10 s; altrimenti lo rifiutano tutti. Il double\n"
+    "  di casuale corre al passo DT come lo tiene il float, ed è giudicato a quello.\n";
 
 TEST(Studio, PrintsItsUsageWhenAsked)
 {
