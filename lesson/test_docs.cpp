@@ -233,11 +233,11 @@ std::string printedBy(const std::string &command, const Locale &locale)
     RunOptions options;
     options.workdir = folder;
     options.hostProgram = true;
-    const std::string loc = locale.name;
+    options.locale = locale.name;
     const RunResult r =
         runProgram("/bin/bash",
-                   {"-c", "unset LANGUAGE; export LANG=" + loc + " LC_ALL=" + loc +
-                              " PATH=" PROGRAM_FOLDERS ":$PATH; { " + command + "; } 2>&1"},
+                   {"-c", "export LANG=" + options.locale + " PATH=" PROGRAM_FOLDERS ":$PATH; { " +
+                              command + "; } 2>&1"},
                    options);
     std::filesystem::remove_all(folder);
     return r.out + r.err;

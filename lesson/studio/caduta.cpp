@@ -48,7 +48,8 @@ Esito corri(Aritmetica a, Impostazioni imp, double dt, long long passi, long lon
 
 // The run of the verdict: the steps within durataMassima, until the scheme has sent the body up
 // for good and the climb that never ends has shown its first rise: the step of the runaway itself,
-// and the rises just before it, or the next step, which rises, as every one after it does.
+// and the rises just before it, or the next step, which rises, as every one after it does: at most
+// one step past durataMassima, as its work counts it.
 template <typename C> static Verdetto verdetto(Impostazioni imp, double dtDecimale)
 {
     const auto dt = static_cast<typename C::Reale>(dtDecimale);
@@ -56,7 +57,7 @@ template <typename C> static Verdetto verdetto(Impostazioni imp, double dtDecima
     Verdetto v{};
     Salita salita{}; // the first rise of the steps that have risen since the last that did not
     const long long passi = passiFino(durataMassima, dtDecimale);
-    for (long long n = 1; v.fuga > 0 || n <= passi; ++n) {
+    for (long long n = 1; n <= passi + (v.fuga > 0 ? 1 : 0); ++n) {
         const auto prima = c.y;
         avanza(c, dt);
         if (!(c.y > prima))

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <getopt.h>
+#include <string>
 
 // Each command reads the words after its name (`w`, as many as it takes: main has counted them)
 // and runs; a word it refuses ends the run before anything is printed.
@@ -87,10 +88,9 @@ static void comandoDispersione(const char *const *w, Impostazioni imp)
     const double durata = leggiDurata(w[0], 0.0, "");
     const long long n1 = leggiIntero(w[1], "N1", limitiN.minimo, limitiN.massimo);
     const long long n2 = leggiIntero(w[2], "N2", n1, limitiN.massimo);
-    if (durata / static_cast<double>(n2) < dtMinimo)
-        rifiutaValore("DURATA/N2 deve essere almeno %g s, perché %g s di caduta stiano in %lld "
-                      "passi: %s/%s",
-                      dtMinimo, durataMassima, passiMassimi, w[0], w[2]);
+    // The step quoted whole, however long its words.
+    const std::string passo = std::string(w[0]) + "/" + w[2];
+    controllaPasso(durata / static_cast<double>(n2), "DURATA/N2", passo.c_str());
     controllaLavoro(lavoroDellaDispersione(durata, n1, n2));
     dispersione(imp, durata, n1, n2);
 }

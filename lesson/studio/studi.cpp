@@ -87,8 +87,8 @@ void costante(Impostazioni imp, double durata)
     std::printf("# dt  passi  C_double  C_compensato-double\n");
     for (const double dt : dtConvergenza) {
         std::printf("%g  %lld  %.1f  %.1f\n", dt, passiFino(t, dt),
-                    quotaA(Aritmetica::Double, imp, dt, t) / (dt * dt),
-                    quotaA(Aritmetica::CompensatoDouble, imp, dt, t) / (dt * dt));
+                    senzaMenoZero(quotaA(Aritmetica::Double, imp, dt, t) / (dt * dt), 1),
+                    senzaMenoZero(quotaA(Aritmetica::CompensatoDouble, imp, dt, t) / (dt * dt), 1));
     }
 }
 
@@ -268,8 +268,16 @@ void casuale(Impostazioni imp, double dt, double durata, long long semi)
     const long long passi = passiFino(durata, dt);
     char citazione[32];
     std::snprintf(citazione, sizeof citazione, "%g", dt);
+    // The double run's step is float's, whose verdict may differ from that of dt in double: the
+    // refusal names the step it judged, in full, where the two differ.
+    char citazioneDouble[64];
+    if (dtDelFloat(dt) == dt)
+        std::snprintf(citazioneDouble, sizeof citazioneDouble, "%g", dt);
+    else
+        std::snprintf(citazioneDouble, sizeof citazioneDouble, "%g, in float %.17g", dt,
+                      dtDelFloat(dt));
     const Scarto inDouble =
-        scartoGiudicato(Aritmetica::Double, imp, dtDelFloat(dt), passi, citazione);
+        scartoGiudicato(Aritmetica::Double, imp, dtDelFloat(dt), passi, citazioneDouble);
     const double d = inDouble.quota;
     const double f = scartoGiudicato(Aritmetica::Float, imp, dt, passi, citazione).quota - d;
     double somma = 0.0;

@@ -61,7 +61,8 @@ const std::string usage =
     "Il verdetto: un passo DT è accettato da ogni comando, qualunque sia la\n"
     "  DURATA, se nella sua aritmetica (con o senza attrito, con il suo seme) lo\n"
     "  schema a quel passo porta il corpo a terra entro 10 s senza mandarlo verso\n"
-    "  l'alto per sempre in quei 10 s; altrimenti lo rifiutano tutti.\n";
+    "  l'alto per sempre in quei 10 s; altrimenti lo rifiutano tutti. Il double\n"
+    "  di casuale corre al passo DT come lo tiene il float, ed è giudicato a quello.\n";
 
 TEST(Studio, PrintsItsUsageWhenAsked)
 {
@@ -370,7 +371,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {"casuale", "1.2", "2.4", "10"},
                 value("a questo passo, in double, lo schema manda il corpo verso l'alto (al passo "
                       "3 la quota sale da 0.595747 m a 1.73208 m, velocità 10.6433 m/s) e non "
-                      "arriva a terra: 1.2")},
+                      "arriva a terra: 1.2, in float 1.2000000476837158")},
         Refused{"SpreadOfTwoStepsThatSendTheBodyUp",
                 {"dispersione", "2.4", "2", "2"},
                 value("a questo passo, in double, lo schema manda il corpo verso l'alto (al passo "
@@ -424,7 +425,16 @@ INSTANTIATE_TEST_SUITE_P(
             {"casuale", "0.73368", "10", "1"},
             value("a questo passo, in double, lo schema, dopo l'arrivo a terra al passo 4, rimanda "
                   "il corpo verso l'alto per sempre (dal passo 5 la quota sale a ogni passo: da "
-                  "-0.551756 m a 16.9792 m al primo, velocità 40.0797 m/s): 0.73368")},
+                  "-0.551756 m a 16.9792 m al primo, velocità 40.0797 m/s): 0.73368, in float "
+                  "0.73368000984191895")},
+        // casuale's double run takes float's step, whose verdict in double is not that of DT:
+        // the step judged is named (scarto double accepts DT itself).
+        Refused{"SeedsAtFloatsStepInDouble",
+                {"casuale", "0.62194916717411652", "0.62194916717411652", "1"},
+                value("a questo passo, in double, lo schema, dopo l'arrivo a terra al passo 4, "
+                      "rimanda il corpo verso l'alto per sempre (dal passo 16 la quota sale a ogni "
+                      "passo: da -33.5307 m a -30.4206 m al primo, velocità 7.00344 m/s): "
+                      "0.621949, in float 0.62194919586181641")},
         Refused{
             "StallLandedAtStepFiveAndSentUp",
             {"fermo", "float", "1.5731092436974792"},
@@ -791,6 +801,9 @@ INSTANTIATE_TEST_SUITE_P(
         Accepted{"LastStepThatStaysDown", {"traiettoria", "float", "0.61760404"}},
         // Past it, some steps still stay down for 10 s.
         Accepted{"StepThatStaysDownPastTheFirstRunaway", {"scarto", "float", "0.6609384", "10"}},
+        // In double, below the float it rounds to, whose verdict refuses it.
+        Accepted{"StepBelowItsFloatInDouble",
+                 {"scarto", "double", "0.62194916717411652", "0.62194916717411652"}},
         Accepted{"DurationOfOneStep", {"scarto", "float", "0.01", "0.01"}},
         Accepted{"LongestDuration", {"scarto", "double", "0.01", "10"}},
         Accepted{"LongestSpreadDuration", {"dispersione", "10", "100", "100"}},

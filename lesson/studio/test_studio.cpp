@@ -627,6 +627,28 @@ INSTANTIATE_TEST_SUITE_P(
 2e-06  960000  3222.7  3225.5
 1e-06  1920000  3042.3  3225.2
 )"},
+        // Without drag the scheme is exact for the constant acceleration: C is double's rounding
+        // alone, a zero at the large steps, printed without a minus.
+        Call{"ConstantWithoutDrag",
+             {"--senza-attrito", "costante", "1.92"},
+             R"(# C = scarto della quota/dt², in mm/s², a t = 1.92 s senza attrito
+# dt  passi  C_double  C_compensato-double
+0.02  96  0.0  0.0
+0.01  192  0.0  0.0
+0.005  384  0.0  0.0
+0.0025  768  0.0  0.0
+0.002  960  0.0  0.0
+0.001  1920  0.0  0.0
+0.0005  3840  0.0  0.0
+0.0002  9600  -0.1  0.0
+0.0001  19200  -0.2  0.0
+5e-05  38400  3.0  0.0
+2e-05  96000  -34.7  0.0
+1e-05  192000  70.3  0.0
+5e-06  384000  -2409.7  0.0
+2e-06  960000  11839.4  -0.4
+1e-06  1920000  -451747.1  -1.8
+)"},
         Call{"Spread",
              {"dispersione", "1.92", "1800", "1840"},
              R"(dt = 1.92/n, n da 1800 a 1840 (dt da 0.00104 a 0.00107 s), quota a t = 1.92 s:
