@@ -243,20 +243,27 @@ std::string printedBy(const std::string &command, const Locale &locale)
     return r.out + r.err;
 }
 
+// Why commands cannot run under `locale` here, or nullptr: it could not be made at configure, or
+// it does not load, which leaves the commands in C, where a decimal comma never shows.
+const char *whyNotUnder(const Locale &locale)
+{
+    if (const char *whyNot = localeUnavailable(locale.name))
+        return whyNot;
+    if (printedBy("locale charmap", locale) != "UTF-8\n")
+        return "the locale does not load: the locales for the tests are made by ctest's fixture "
+               "test_locales, which has not run in this build";
+    return nullptr;
+}
+
 TEST_P(DocumentTest, ShowsWhatTheProgramsPrint)
 {
     const auto &[doc, locale] = GetParam();
-    // A locale that does not load leaves the commands in C, where a decimal comma never shows.
-    if (const char *whyNot = localeUnavailable(locale.name))
-        GTEST_SKIP() << whyNot;
-    if (printedBy("locale charmap", locale) != "UTF-8\n")
-        GTEST_SKIP() << locale.name
-                     << " does not load: the locales for the tests are made by ctest's"
-                     << " fixture test_locales, which has not run in this build";
+    if (const char *whyNot = whyNotUnder(locale))
+        GTEST_SKIP() << locale.name << ": " << whyNot;
     const std::string text = readFile(fullPath(doc.path));
     const bool manualPage = doc.format == Format::ManualPage;
     // A command that sets the Italian locale itself needs it too, whichever locale the row runs in.
-    const char *noItalian = localeUnavailable("it_IT.UTF-8");
+    const char *noItalian = whyNotUnder(Locale{"it_IT.UTF-8"});
     bool leftOut = false;
     for (const Shown &s : shownInDocument(text, doc.format)) {
         if (noItalian != nullptr && s.command.find("it_IT.UTF-8") != std::string::npos) {
