@@ -27,7 +27,7 @@ set multiplot layout 2,1 title "Quanto gli arrotondamenti di y = vh·dt + y in f
 set grid
 set xrange [0:2]
 set key top right
-set ylabel "arrotondamenti della quota (mm)"
+set ylabel "arrotondamenti accumulati della quota (mm)"
 do for [h in "8 4 2 1"] {
     set arrow from tempo(h+0), graph 0 to tempo(h+0), graph 1 nohead dt 3 lc rgb "#909090"
     set label sprintf("%s m", h) at tempo(h+0), graph 0.05 offset 0.3,0 tc rgb "#606060"

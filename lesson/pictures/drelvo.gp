@@ -14,7 +14,7 @@ y(t) = quota0 - vt**2/g*log(cosh(g*t/vt))
 
 set terminal pngcairo size 900,1200 font ",11"
 set output output
-set multiplot layout 4,1 title sprintf("Caduta da %s m con attrito k·v²: integrazione (punti) e soluzione esatta (linea)", gprintf("%g", quota0))
+set multiplot layout 4,1 title sprintf("Caduta da %s m con resistenza dell'aria k·v²: integrazione (punti) e soluzione esatta (linea)", gprintf("%g", quota0))
 set grid
 set key top right
 set xrange [0:2]

@@ -6,6 +6,7 @@
 tallix = ARG1
 deriva = ARG2
 output = (ARGC >= 3) ? ARG3 : 'tallix.png'
+set decimalsign ','
 
 # tallix's result line is "sommatoria da 2 a 10  VALUE" whatever the bounds: N goes in front.
 set print 'tallix.dat'

@@ -22,7 +22,7 @@ ultimo = int(STATS_max)
 
 set terminal pngcairo size 900,850 font ",11"
 set output output
-set multiplot layout 2,1 title sprintf("La colonna del tempo di drelvo: di quanto la somma di %s in float resta indietro", gprintf("%g", dt))
+set multiplot layout 2,1 title sprintf("La colonna del tempo di drelvo: di quanto resta indietro la somma in float dei passi di %s s", gprintf("%g", dt))
 set grid
 set key top left
 set ylabel sprintf("n·%s − t (10^{−6} s)", gprintf("%g", dt))

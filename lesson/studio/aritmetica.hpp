@@ -46,7 +46,7 @@ constexpr Voce voce(Aritmetica a)
     case Aritmetica::CostantiFloat:
         return {"costanti-float", "double, con le costanti di drelvo in float"};
     case Aritmetica::Stocastico:
-        return {"stocastico", "float, con quota e velocità arrotondate a caso (--seme)"};
+        return {"stocastico", "float, con quota e velocità arrotondate in modo stocastico"};
     }
     return {nullptr, nullptr};
 }

@@ -207,8 +207,9 @@ static void stampaAritmetica(Aritmetica a, Impostazioni imp)
 void stampaScarto(Aritmetica a, Impostazioni imp, double dt, const Scarto &s)
 {
     stampaAritmetica(a, imp);
-    std::printf(", dt = %g, %lld passi fino a t = %g s: quota %.6f mm, velocità %.6f mm/s\n", dt,
-                s.passi, s.t, senzaMenoZero(s.quota, 6), senzaMenoZero(s.velocita, 6));
+    std::printf(", dt = %g, %lld %s fino a t = %g s: quota %.6f mm, velocità %.6f mm/s\n", dt,
+                s.passi, parolaPassi(s.passi), s.t, senzaMenoZero(s.quota, 6),
+                senzaMenoZero(s.velocita, 6));
 }
 
 void stampaFermo(Aritmetica a, Impostazioni imp, double dt, long long fermo)
@@ -216,7 +217,8 @@ void stampaFermo(Aritmetica a, Impostazioni imp, double dt, long long fermo)
     stampaAritmetica(a, imp);
     const double t = inAritmetica(
         a, [=]<typename C>() { return tempoDopo(fermo, static_cast<typename C::Reale>(dt)); });
-    std::printf(", dt = %g: la quota resta 10 m per %lld passi, fino a t = %g s\n", dt, fermo, t);
+    std::printf(", dt = %g: la quota resta 10 m per %lld %s, fino a t = %g s\n", dt, fermo,
+                parolaPassi(fermo), t);
 }
 
 // After each of drelvo's 193 steps, in millionths of a second, the unit of the sixth decimal that

@@ -1,4 +1,4 @@
-// A figure as printf's %f prints it, with no minus on a zero.
+// A figure as printf prints it: no minus on a zero, a singular noun after a count of one.
 #pragma once
 
 #include <cmath>
@@ -18,4 +18,10 @@ inline double senzaMenoZero(double x, int cifre)
     char s[32];
     std::snprintf(s, sizeof s, "%.*f", cifre, x);
     return std::strspn(s + 1, "0.") == std::strlen(s + 1) ? 0.0 : x;
+}
+
+// "passo" after a count of one, "passi" after any other.
+inline const char *parolaPassi(long long n)
+{
+    return n == 1 ? "passo" : "passi";
 }

@@ -85,7 +85,7 @@ constexpr Forma forma(Comando c)
                 1,
                 true,
                 Seme::No,
-                "lo scarto a ogni passo, in float e in double"};
+                "lo scarto al variare di dt, in float e in double"};
     case Comando::Rimedio:
         return {"rimedio", "DURATA", 1, 1, true, Seme::No, "lo scarto della quota con i rimedi"};
     case Comando::Costante:
@@ -103,7 +103,7 @@ constexpr Forma forma(Comando c)
                 3,
                 true,
                 Seme::No,
-                "gli arrotondamenti sui passi DURATA/N"};
+                "la dispersione sui passi DURATA/N"};
     case Comando::Casuale:
         return {"casuale",
                 "DT DURATA SEMI",
@@ -111,7 +111,7 @@ constexpr Forma forma(Comando c)
                 3,
                 true,
                 Seme::Si,
-                "stocastico e float meno double, su SEMI semi"};
+                "l'arrotondamento stocastico su SEMI semi"};
     case Comando::Tempo:
         return {"tempo", "", 0, 0, false, Seme::No, "la colonna del tempo di drelvo"};
     case Comando::Somma:

@@ -75,7 +75,7 @@ static double leggiSecondi(const char *parola, const char *nome)
     if (std::signbit(x) || (x == 0.0 && !fuoriScala))
         rifiutaValore("%s deve essere maggiore di 0: %s", nome, parola);
     if (x == 0.0)
-        rifiutaValore("%s è sotto il più piccolo double, %g: %s", nome,
+        rifiutaValore("%s è sotto il più piccolo double positivo, %g: %s", nome,
                       std::numeric_limits<double>::denorm_min(), parola);
     if (std::isinf(x))
         rifiutaValore("%s è oltre il più grande double, %g: %s", nome, DBL_MAX, parola);
@@ -179,7 +179,7 @@ void uso(std::FILE *uscita)
                  "La regola: DT e DURATA in secondi (anche esadecimali, come 0x1p-20), gli\n"
                  "  interi in decimale; DT, e ogni passo DURATA/N di dispersione, da %g s a\n"
                  "  %g s; DURATA al massimo %g s e almeno il passo più grande, DT o %g s\n"
-                 "  per convergenza, rimedio e costante, presa dopo i passi più vicini, ma mai\n"
+                 "  per convergenza, rimedio e costante, arrotondata a passi interi, ma mai\n"
                  "  oltre %g s; N1 e N2 di dispersione da %lld a %lld, SEMI da %lld a\n"
                  "  %lld, FINO da %lld a %lld, N1 e N2 di deriva da %lld a %lld, N2\n"
                  "  almeno N1; ogni seme da %lld a %lld; al più %lld unità di lavoro\n"

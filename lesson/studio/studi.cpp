@@ -296,8 +296,8 @@ void casuale(Impostazioni imp, double dt, double durata, long long semi)
             doveMassimo = imp.seme;
         }
     }
-    std::printf("dt = %g, %lld passi fino a t = %g s%s, quota meno quella in double:\n", dt, passi,
-                inDouble.t, senzaAttrito(imp));
+    std::printf("dt = %g, %lld %s fino a t = %g s%s, quota meno quella in double:\n", dt, passi,
+                parolaPassi(passi), inDouble.t, senzaAttrito(imp));
     std::printf("float: %+.4f mm\n", senzaMenoZero(f, 4));
     std::printf("stocastico, semi da %lu a %lu: media %+.4f mm, rms %.4f mm, massimo %.4f mm "
                 "(seme %lu)\n",

@@ -23,11 +23,11 @@ const std::string usage =
     "  scarto ARITMETICA DT DURATA  lo scarto dalla soluzione esatta a DURATA\n"
     "  fermo ARITMETICA DT          per quanti passi la quota resta 10 m\n"
     "  arrotondamenti DT            gli arrotondamenti sommati, in float\n"
-    "  convergenza DURATA           lo scarto a ogni passo, in float e in double\n"
+    "  convergenza DURATA           lo scarto al variare di dt, in float e in double\n"
     "  rimedio DURATA               lo scarto della quota con i rimedi\n"
     "  costante DURATA              C = scarto/DT², in double e compensato-double\n"
-    "  dispersione DURATA N1 N2     gli arrotondamenti sui passi DURATA/N\n"
-    "  casuale DT DURATA SEMI       stocastico e float meno double, su SEMI semi\n"
+    "  dispersione DURATA N1 N2     la dispersione sui passi DURATA/N\n"
+    "  casuale DT DURATA SEMI       l'arrotondamento stocastico su SEMI semi\n"
     "  tempo                        la colonna del tempo di drelvo\n"
     "  somma float|double [FINO]    la somma di tallix, fino a FINO o all'arresto\n"
     "  indietro float|double FINO   la stessa somma, da FINO a 2\n"
@@ -42,7 +42,7 @@ const std::string usage =
     "  compensato         float, con quota e velocità in somme compensate\n"
     "  compensato-double  double, con quota e velocità in somme compensate\n"
     "  costanti-float     double, con le costanti di drelvo in float\n"
-    "  stocastico         float, con quota e velocità arrotondate a caso (--seme)\n"
+    "  stocastico         float, con quota e velocità arrotondate in modo stocastico\n"
     "Opzioni, per i comandi della caduta (da traiettoria a casuale):\n"
     "  --senza-attrito    senza attrito (k = 0), nello schema e nella soluzione\n"
     "                     esatta\n"
@@ -52,7 +52,7 @@ const std::string usage =
     "La regola: DT e DURATA in secondi (anche esadecimali, come 0x1p-20), gli\n"
     "  interi in decimale; DT, e ogni passo DURATA/N di dispersione, da 1e-07 s a\n"
     "  10 s; DURATA al massimo 10 s e almeno il passo più grande, DT o 0.02 s\n"
-    "  per convergenza, rimedio e costante, presa dopo i passi più vicini, ma mai\n"
+    "  per convergenza, rimedio e costante, arrotondata a passi interi, ma mai\n"
     "  oltre 10 s; N1 e N2 di dispersione da 1 a 100000000, SEMI da 1 a\n"
     "  100000000, FINO da 2 a 100000000, N1 e N2 di deriva da 2 a 2000000, N2\n"
     "  almeno N1; ogni seme da 0 a 4294967295; al più 120000000 unità di lavoro\n"
@@ -258,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
                 value("DT deve essere maggiore di 0: -inf")},
         Refused{"StepBelowTheDoubles",
                 {"traiettoria", "double", "1e-400"},
-                value("DT è sotto il più piccolo double, 4.94066e-324: 1e-400")},
+                value("DT è sotto il più piccolo double positivo, 4.94066e-324: 1e-400")},
         Refused{"StepBeyondTheDoubles",
                 {"scarto", "double", "1e400", "1"},
                 value("DT è oltre il più grande double, 1.79769e+308: 1e400")},
@@ -572,7 +572,7 @@ INSTANTIATE_TEST_SUITE_P(
                 value("DURATA deve essere maggiore di 0: 0")},
         Refused{"DurationBelowTheDoubles",
                 {"scarto", "double", "0.01", "1e-400"},
-                value("DURATA è sotto il più piccolo double, 4.94066e-324: 1e-400")},
+                value("DURATA è sotto il più piccolo double positivo, 4.94066e-324: 1e-400")},
         Refused{"DurationBeyondTheDoubles",
                 {"rimedio", "1e400"},
                 value("DURATA è oltre il più grande double, 1.79769e+308: 1e400")},

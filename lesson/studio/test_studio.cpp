@@ -346,7 +346,7 @@ INSTANTIATE_TEST_SUITE_P(
         Call{
             "DeviationOfOneStep",
             {"scarto", "double", "0.01", "0.01"},
-            R"(double, dt = 0.01, 1 passi fino a t = 0.01 s: quota 0.000008 mm, velocità -0.001600 mm/s
+            R"(double, dt = 0.01, 1 passo fino a t = 0.01 s: quota 0.000008 mm, velocità -0.001600 mm/s
 )"},
         // DURATA/DT = 3.33 steps: the three that reach nearest, at the time they span.
         Call{
@@ -428,6 +428,11 @@ INSTANTIATE_TEST_SUITE_P(
         Call{"StallInFloat",
              {"fermo", "float", "1e-5"},
              R"(float, dt = 1e-05: la quota resta 10 m per 487 passi, fino a t = 0.00487 s
+)"},
+        // 2^-21/(g dt^2) = 1.2 steps: a count of one takes the singular.
+        Call{"StallOfOneStep",
+             {"fermo", "float", "2e-4"},
+             R"(float, dt = 0.0002: la quota resta 10 m per 1 passo, fino a t = 0.0002 s
 )"},
         Call{"StallInFloatAtAMicrosecond",
              {"fermo", "float", "1e-6"},
@@ -809,7 +814,7 @@ stocastico, semi da 1 a 8: media -0.1255 mm, rms 0.2191 mm, massimo 0.3459 mm (s
         // Four seeds that round alike: the largest deviation is the first seed's.
         Call{"StochasticTiedSeeds",
              {"casuale", "0.5", "0.5", "4"},
-             R"(dt = 0.5, 1 passi fino a t = 0.5 s, quota meno quella in double:
+             R"(dt = 0.5, 1 passo fino a t = 0.5 s, quota meno quella in double:
 float: -0.0003 mm
 stocastico, semi da 1 a 4: media -0.0003 mm, rms 0.0003 mm, massimo 0.0003 mm (seme 1)
 )"},

@@ -19,7 +19,7 @@ int main()
     constexpr std::int64_t ultimoEsatto = 46341;
     constexpr std::int64_t fine = 2147483647;
     std::puts("# somma in float di 1/((1-k)*k) da 2 a k, col prodotto (1-k)*k calcolato in interi\n"
-              "# a 32 bit, che da k = 46342 va in overflow e si riavvolge modulo 2^32");
+              "# a 32 bit, che da k = 46342 va in overflow e viene ridotto modulo 2^32");
     // Every term added in order, as tallix's sum is defined: 2^31 - 2 float additions.
     float somma = 0.0f;
     for (std::int64_t k = 2; k <= fine; ++k) {
