@@ -1,5 +1,6 @@
-// What the programs' tests share in GoogleTest's terms: a folder of the test's own, the skip of a
-// test of faults this machine cannot make, and the names of a table's combined rows.
+// What the programs' tests share in GoogleTest's terms: a folder of the test's own, the skips of a
+// test of faults this machine cannot make and of one under a locale it cannot make, and the names
+// of a table's combined rows.
 #pragma once
 
 #include "run_program.hpp"
