@@ -301,13 +301,12 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 1> measured{
 TEST_P(PageTest, ShowsEveryCommandWhereItIsRun)
 {
     const Document &doc = GetParam();
-    std::string text = readFile(fullPath(doc.path));
-    if (doc.format == Format::ManualPage)
-        text = unescaped(text);
+    const std::string text = readFile(fullPath(doc.path));
     std::vector<int> run;
-    for (const Shown &s : shownInDocument(readFile(fullPath(doc.path)), doc.format))
+    for (const Shown &s : shownInDocument(text, doc.format))
         run.push_back(s.line);
-    const std::vector<std::string> lines = linesOf(text);
+    const std::vector<std::string> lines =
+        linesOf(doc.format == Format::ManualPage ? unescaped(text) : text);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::size_t blanks = lines[i].find_first_not_of(' ');
         const auto timed = [&](const auto &m) {
