@@ -1,23 +1,24 @@
-// Times the costliest commands that studio's rule accepts, each as a whole process with its output
-// thrown away, as a student's shell runs it.
+// Times the costliest commands that studio's rule accepts, and the diagnosis of each program's
+// output, each as a whole process with its output thrown away, as a student's shell runs it.
 #include "costliest.hpp"
 
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
+#include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <spawn.h>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
-// The command costliest[i], labelled with its name.
-static void BM_studio(benchmark::State &state)
+// Runs studio with `args`, standard output thrown away, as often as the state asks.
+static void corri(benchmark::State &state, const std::vector<const char *> &args)
 {
-    const Costliest &c = costliest.at(static_cast<std::size_t>(state.range(0)));
-    state.SetLabel(c.name);
     std::vector<char *> argv{const_cast<char *>(STUDIO_PATH)};
-    for (const char *a : c.args)
+    for (const char *a : args)
         argv.push_back(const_cast<char *>(a));
     argv.push_back(nullptr);
     posix_spawn_file_actions_t azioni;
@@ -34,6 +35,68 @@ static void BM_studio(benchmark::State &state)
     }
     posix_spawn_file_actions_destroy(&azioni);
 }
+
+// The command costliest[i], labelled with its name.
+static void BM_studio(benchmark::State &state)
+{
+    const Costliest &c = costliest.at(static_cast<std::size_t>(state.range(0)));
+    state.SetLabel(c.name);
+    corri(state, c.args);
+}
+
+// The output that a program writes with `args` to `file`, under `prima` (a transcript's run line),
+// in a folder of its own.
+static std::string uscitaDi(const char *programma, const std::string &args, const char *prima,
+                            const std::string &file)
+{
+    const std::string comando = "cd " + std::filesystem::temp_directory_path().string() +
+                                " && { printf '" + prima + "'; " + programma + " " + args +
+                                "; } >> " + file;
+    return std::system(comando.c_str()) == 0 ? file : "";
+}
+
+// The diagnosis of the reference's own outputs, the costliest that a transcript of 10^7 terms
+// makes: all of the known choices print it to the end.
+static void BM_diagnosi(benchmark::State &state)
+{
+    static const std::string cartella =
+        (std::filesystem::temp_directory_path() / "studio_bench_diagnosi").string();
+    std::filesystem::create_directories(cartella);
+    struct Caso {
+        const char *nome;
+        const char *programma;
+        std::string file;
+    };
+    static const std::string tallix10 = [&] {
+        const std::string f = cartella + "/tallix_dieci.txt";
+        std::filesystem::remove(f);
+        for (int i = 0; i < 10; ++i) {
+            const std::string k2 = std::to_string(1'000'001 + i);
+            uscitaDi(TALLIX_PATH, "2 " + k2, ("$ ./tallix 2 " + k2 + "\\n").c_str(), f);
+        }
+        return f;
+    }();
+    static const std::vector<Caso> casi = {
+        {"drelvo", "drelvo", uscitaDi(DRELVO_PATH, "", "", cartella + "/drelvo.txt.out")},
+        {"marlet", "marlet", uscitaDi(MARLET_PATH, "", "", cartella + "/marlet.txt")},
+        {"tallix 2 10000000", "tallix",
+         uscitaDi(TALLIX_PATH, "2 10000000", "$ ./tallix 2 10000000\\n", cartella + "/tallix.txt")},
+        {"tallix, 10 runs of 10^6", "tallix", tallix10},
+    };
+    const Caso &c = casi.at(static_cast<std::size_t>(state.range(0)));
+    state.SetLabel(c.nome);
+    if (c.file.empty()) {
+        state.SkipWithError("the program's output could not be made");
+        return;
+    }
+    corri(state, {"diagnosi", c.programma, c.file.c_str()});
+}
+
+BENCHMARK(BM_diagnosi)
+    ->DenseRange(0, 3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 BENCHMARK(BM_studio)
     ->DenseRange(0, static_cast<int>(costliest.size()) - 1)

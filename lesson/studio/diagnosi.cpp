@@ -169,7 +169,8 @@ static bool leggi(Uscita &u, std::size_t massimo)
         return rifiuta(u, 0, "%s", std::strerror(motivo));
     if (u.testo.empty())
         return rifiuta(u, 0, "il file è vuoto: attesa l'uscita di un programma");
-    return eTesto(u, letti <= massimo);
+    u.oltre = letti > massimo;
+    return eTesto(u, !u.oltre);
 }
 
 // The number of whole lines in the first n bytes.
@@ -199,6 +200,8 @@ static bool contiene(const std::vector<int> &tutte, const std::vector<int> &part
 // while some go on past its end.
 static bool tagliata(const Uscita &u, const std::vector<Prova> &prove)
 {
+    if (u.oltre)
+        return false;
     if (!u.testo.ends_with('\n'))
         return true;
     const auto intere = [&](const Prova &p) { return intera(u, p); };
@@ -280,7 +283,8 @@ static std::string elenco(const Programma &p, const std::vector<Prova> &prove,
 }
 
 // The distance between two figures in floats, counted from one to the other (the bit patterns
-// ordered as the values are), or -1 where either is not a finite figure.
+// ordered as the values are), or -1 where either is not a finite figure, or they are of two signs
+// or one is zero, where a count of floats says nothing of their last place.
 static long long ulpFra(std::string_view a, std::string_view b)
 {
     const auto numero = [](std::string_view s, float &x) {
@@ -297,6 +301,10 @@ static long long ulpFra(std::string_view a, std::string_view b)
     float x = 0;
     float y = 0;
     if (!numero(a, x) || !numero(b, y))
+        return -1;
+    if (x == y)
+        return 0;
+    if (x == 0 || y == 0 || std::signbit(x) != std::signbit(y))
         return -1;
     return std::abs(ordinato(x) - ordinato(y));
 }
@@ -462,7 +470,7 @@ int diagnosi(const char *programma, std::span<const char *const> file)
     const std::span<const char *const> nomi = file.empty() ? daStdin : file;
     int stato = EXIT_SUCCESS;
     for (const char *nome : nomi) {
-        Uscita u{nome, {}, nomi.size() > 1};
+        Uscita u{nome, {}, nomi.size() > 1, false};
         bool buona = leggi(u, v->massimo);
         if (buona && v->tutto && u.testo.size() > v->massimo)
             buona = rifiuta(u, 0, "più di %zu byte: una trascrizione ne ha molti meno", v->massimo);

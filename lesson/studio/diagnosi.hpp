@@ -35,6 +35,7 @@ struct Uscita {
     std::string nome; // as the command line gave it, "-" for standard input
     std::string testo;
     bool intestazione; // one of several files: its answer is headed by its name
+    bool oltre;        // the file goes on past the bytes read: it is longer than any text
 };
 
 // How many bytes of `testo` and `uscita` agree from the start.

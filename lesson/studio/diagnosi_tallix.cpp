@@ -1,5 +1,6 @@
 // A student's tallix diagnosed from a transcript of its runs.
 #include "diagnosi.hpp"
+#include "diagnosi_somme.hpp"
 
 #include <algorithm>
 #include <array>
@@ -67,22 +68,6 @@ const std::array<Scelta, numeroScelte> scelte = {{
     {"formato-g", true, "stampa la somma con %g invece di %f.", sezioneSomma, sezioneSommaIt,
      nullptr},
 }};
-
-// The form of a student's term: 1/((1-k)*k) in floating point, or between ints, or split in two
-// fractions, or two divisions.
-enum class Termine : std::uint8_t { Reale, Intero, Frazioni, DueDivisioni };
-
-// A student's sum: the numeric choices it makes.
-struct Somma {
-    bool prodotto32 = false;
-    bool doppio = false;
-    bool letterale = false;
-    bool indietro = false;
-    bool kahan = false;
-    bool senzaK2 = false;
-    bool senzaK1 = false;
-    Termine termine = Termine::Reale;
-};
 
 constexpr bool applica(int scelta, Somma &s)
 {
@@ -196,57 +181,11 @@ void avanza(Avanzamento &a, long long termini)
                  a.fatti, a.totali);
 }
 
-// The student's term for k.
-template <Somma s> auto termine(long long k)
-{
-    using R = std::conditional_t<s.doppio || s.letterale, double, float>;
-    if constexpr (s.termine == Termine::Frazioni) {
-        return (R{1} / static_cast<R>(1 - k)) + (R{1} / static_cast<R>(k));
-    } else if constexpr (s.termine == Termine::DueDivisioni) {
-        return (R{1} / static_cast<R>(1 - k)) / static_cast<R>(k);
-    } else {
-        // In 64 bits the product is exact for every int k; in 32 it wraps, as -fwrapv makes it.
-        long long p = (1 - k) * k;
-        if constexpr (s.prodotto32)
-            p = static_cast<std::int32_t>(static_cast<std::uint32_t>(p));
-        if constexpr (s.termine == Termine::Intero)
-            return static_cast<R>(1 / p);
-        else
-            return R{1} / static_cast<R>(p);
-    }
-}
-
-// The student's sum from k1 to k2 (both above 1), widened to double as it is printed.
+// Each combination's sum, its progress told to `av`.
 template <Somma s> double somma(long long k1, long long k2, Avanzamento &av)
 {
-    using S = std::conditional_t<s.doppio, double, float>;
-    const long long primo = s.senzaK1 ? k1 + 1 : k1;
-    const long long ultimo = s.senzaK2 ? k2 - 1 : k2;
-    S totale = 0;
-    S c = 0; // what the compensated sum's additions lost
-    // Counted in blocks, between which the progress is told.
-    constexpr long long blocco = 1 << 22;
-    for (long long da = primo; da <= ultimo; da += blocco) {
-        const long long a = std::min(ultimo, da + blocco - 1);
-        for (long long i = da; i <= a; ++i) {
-            const long long k = s.indietro ? ultimo - (i - primo) : i;
-            const auto x = termine<s>(k);
-            if constexpr (s.kahan) {
-                const S y = x - c;
-                const S t = totale + y;
-                c = (t - totale) - y;
-                totale = t;
-            } else if constexpr (s.letterale && !s.doppio) {
-                totale = static_cast<S>(static_cast<double>(totale) + x);
-            } else {
-                totale = totale + x;
-            }
-        }
-        avanza(av, a - da + 1);
-    }
-    return static_cast<double>(totale);
+    return sommaStudente<s, true>(k1, k2, [&](long long termini) { avanza(av, termini); });
 }
-
 using Sommatoria = double (*)(long long, long long, Avanzamento &);
 template <std::size_t... i> constexpr auto tabella(std::index_sequence<i...> /*unused*/)
 {
