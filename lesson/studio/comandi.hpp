@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 enum class Comando : std::uint8_t {
     Traiettoria,
@@ -18,7 +19,8 @@ enum class Comando : std::uint8_t {
     Somma,
     Indietro,
     Kahan,
-    Deriva
+    Deriva,
+    Diagnosi
 };
 
 // Whether a command of the fall draws on the seed of stochastic rounding: never, only when its
@@ -135,6 +137,14 @@ constexpr Forma forma(Comando c)
                 false,
                 Seme::No,
                 "la somma in float meno l'esatta, da N1 a N2"};
+    case Comando::Diagnosi:
+        return {"diagnosi",
+                "PROGRAMMA [FILE...]",
+                1,
+                std::numeric_limits<int>::max(),
+                false,
+                Seme::No,
+                "le scelte note dietro un'uscita di PROGRAMMA"};
     }
     return {nullptr, nullptr, 0, 0, false, Seme::No, nullptr};
 }

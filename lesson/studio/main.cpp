@@ -1,6 +1,7 @@
 // studio: the lesson's lab bench, drelvo's scheme and tallix's loop in any arithmetic; its words.
 #include "caduta.hpp"
 #include "comandi.hpp"
+#include "diagnosi.hpp"
 #include "regole.hpp"
 #include "somme.hpp"
 #include "studi.hpp"
@@ -205,6 +206,8 @@ static void esegui(Comando c, const char *const *w, Impostazioni imp)
     case Comando::Deriva:
         comandoDeriva(w, imp);
         break;
+    case Comando::Diagnosi:
+        break; // its files are read by the diagnosis, which gives the status
     }
 }
 
@@ -310,6 +313,11 @@ int main(int argc, char *argv[])
             rifiutaParola(
                 "l'opzione --seme vale solo per l'aritmetica stocastico e per casuale: %s",
                 senzaSeme);
+    }
+    if (comando == Comando::Diagnosi) {
+        const int stato = diagnosi(argv[optind + 1], {argv + optind + 2, argv + argc});
+        const int uscita = chiudiStdout();
+        return stato != EXIT_SUCCESS ? stato : uscita;
     }
     // argv[argc] is a null pointer: a word that was not given reads as one.
     esegui(comando, argv + optind + 1, imp);

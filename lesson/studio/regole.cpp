@@ -196,6 +196,9 @@ void uso(std::FILE *uscita)
         "  DURATA, se nella sua aritmetica (con o senza attrito, con il suo seme) lo\n"
         "  schema a quel passo porta il corpo a terra entro %g s senza mandarlo verso\n"
         "  l'alto per sempre in quei %g s; altrimenti lo rifiutano tutti. Il double\n"
-        "  di casuale corre al passo DT come lo tiene il float, ed è giudicato a quello.\n",
+        "  di casuale corre al passo DT come lo tiene il float, ed è giudicato a quello.\n"
+        "La diagnosi: PROGRAMMA è marlet, drelvo o tallix, ogni FILE un'uscita sua (di\n"
+        "  tallix, la trascrizione delle sue esecuzioni); senza FILE, o con -, lo\n"
+        "  standard input.\n",
         durataMassima, durataMassima);
 }

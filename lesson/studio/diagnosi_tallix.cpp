@@ -1,0 +1,495 @@
+// A student's tallix diagnosed from a transcript of its runs.
+#include "diagnosi.hpp"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+namespace
+{
+
+enum : std::uint8_t {
+    Prodotto32,
+    Double,
+    LetteraleDouble,
+    Indietro,
+    Kahan,
+    SenzaK2,
+    SenzaK1,
+    DivisioneIntera,
+    FrazioniParziali,
+    DueDivisioni,
+    EtichettaConLimiti,
+    FormatoG,
+    numeroScelte
+};
+
+const char *const sezioneSomma = "figures.md#2-a-sum-that-stops-tallix";
+const char *const sezioneSommaIt = "figures.it.md#2-una-somma-che-si-ferma-tallix";
+const char *const sezioneRimedi = "figures.md#remedies-another-order-or-compensation";
+const char *const sezioneRimediIt = "figures.it.md#rimedi-un-altro-ordine-o-la-compensazione";
+
+const std::array<Scelta, numeroScelte> scelte = {{
+    {"prodotto-32-bit", false,
+     "calcola (1-k)*k in int, che da k = 46342 va oltre 2147483647 e si riduce modulo 2^32.",
+     sezioneSomma, sezioneSommaIt, nullptr},
+    {"double", false, "calcola i termini e la somma in double.", sezioneSomma, sezioneSommaIt,
+     nullptr},
+    {"letterale-double", false,
+     "somma in float, ma scrive 1.0/…: ogni termine è un double, e ogni addizione è fatta in "
+     "double e poi arrotondata al float.",
+     sezioneSomma, sezioneSommaIt, nullptr},
+    {"indietro", false, "somma da k2 a k1, i termini piccoli per primi.", sezioneRimedi,
+     sezioneRimediIt, nullptr},
+    {"kahan", false, "somma in float con la compensazione di Kahan.", sezioneRimedi,
+     sezioneRimediIt, nullptr},
+    {"senza-k2", false, "somma fino a k2 - 1, senza l'ultimo termine.", sezioneSomma,
+     sezioneSommaIt, nullptr},
+    {"senza-k1", false, "somma da k1 + 1, senza il primo termine.", sezioneSomma, sezioneSommaIt,
+     nullptr},
+    {"divisione-intera", false,
+     "scrive 1/((1-k)*k) fra interi: la divisione intera dà 0 per ogni k, e la somma resta 0.",
+     sezioneSomma, sezioneSommaIt, nullptr},
+    {"frazioni-parziali", false, "somma i termini scritti come 1/(1-k) + 1/k, in float.",
+     sezioneSomma, sezioneSommaIt, nullptr},
+    {"due-divisioni", false, "calcola ogni termine come 1/(1-k)/k, due divisioni in float.",
+     sezioneSomma, sezioneSommaIt, nullptr},
+    {"etichetta-con-limiti", true,
+     "scrive nella riga del risultato i limiti dati, non il testo fisso «da 2 a 10».", sezioneSomma,
+     sezioneSommaIt, nullptr},
+    {"formato-g", true, "stampa la somma con %g invece di %f.", sezioneSomma, sezioneSommaIt,
+     nullptr},
+}};
+
+// The form of a student's term: 1/((1-k)*k) in floating point, or between ints, or split in two
+// fractions, or two divisions.
+enum class Termine : std::uint8_t { Reale, Intero, Frazioni, DueDivisioni };
+
+// A student's sum: the numeric choices it makes.
+struct Somma {
+    bool prodotto32 = false;
+    bool doppio = false;
+    bool letterale = false;
+    bool indietro = false;
+    bool kahan = false;
+    bool senzaK2 = false;
+    bool senzaK1 = false;
+    Termine termine = Termine::Reale;
+};
+
+constexpr bool applica(int scelta, Somma &s)
+{
+    switch (scelta) {
+    case Prodotto32:
+        s.prodotto32 = true;
+        break;
+    case Double:
+        s.doppio = true;
+        break;
+    case LetteraleDouble:
+        s.letterale = true;
+        break;
+    case Indietro:
+        s.indietro = true;
+        break;
+    case Kahan:
+        s.kahan = true;
+        break;
+    case SenzaK2:
+        s.senzaK2 = true;
+        break;
+    case SenzaK1:
+        s.senzaK1 = true;
+        break;
+    case DivisioneIntera:
+        s.termine = Termine::Intero;
+        break;
+    case FrazioniParziali:
+        s.termine = Termine::Frazioni;
+        break;
+    case DueDivisioni:
+        s.termine = Termine::DueDivisioni;
+        break;
+    default:
+        return false;
+    }
+    return true;
+}
+
+// Pairs that make no program: a term written two ways, a product where the term has none, a
+// double literal beside a sum or a term in double already, or in a compensated sum.
+constexpr bool compatibili(int a, int b)
+{
+    const auto forma = [](int s) {
+        return s == DivisioneIntera || s == FrazioniParziali || s == DueDivisioni;
+    };
+    if (forma(a) && forma(b))
+        return false;
+    if (a == Prodotto32 && (b == FrazioniParziali || b == DueDivisioni))
+        return false;
+    if ((a == Double || a == LetteraleDouble) && (b == LetteraleDouble || b == Kahan))
+        return false;
+    return !(a == LetteraleDouble && b == DivisioneIntera);
+}
+
+// The combinations tried: the reference, each numeric choice alone, each pair that a program
+// makes.
+struct Combinazione {
+    std::array<int, 2> scelte;
+    int quante;
+    Somma somma;
+};
+constexpr int contaCombinazioni()
+{
+    int n = 1;
+    for (int a = 0; a < EtichettaConLimiti; ++a) {
+        ++n;
+        for (int b = a + 1; b < EtichettaConLimiti; ++b)
+            n += compatibili(a, b) ? 1 : 0;
+    }
+    return n;
+}
+constexpr int numeroCombinazioni = contaCombinazioni();
+constexpr std::array<Combinazione, numeroCombinazioni> combinazioni = [] {
+    std::array<Combinazione, numeroCombinazioni> c{};
+    int i = 1;
+    for (int a = 0; a < EtichettaConLimiti; ++a) {
+        c.at(static_cast<std::size_t>(i)) = {{a, 0}, 1, {}};
+        applica(a, c.at(static_cast<std::size_t>(i++)).somma);
+        for (int b = a + 1; b < EtichettaConLimiti; ++b) {
+            if (!compatibili(a, b))
+                continue;
+            Combinazione &x = c.at(static_cast<std::size_t>(i++));
+            x = {{a, b}, 2, {}};
+            applica(a, x.somma);
+            applica(b, x.somma);
+        }
+    }
+    return c;
+}();
+
+// The progress of a long diagnosis: its terms, and a line on standard error each second past the
+// first.
+struct Avanzamento {
+    const char *nome;
+    long long fatti;
+    long long totali;
+    std::chrono::steady_clock::time_point inizio;
+    std::chrono::steady_clock::time_point ultima;
+};
+
+void avanza(Avanzamento &a, long long termini)
+{
+    a.fatti += termini;
+    const auto ora = std::chrono::steady_clock::now();
+    if (ora - a.inizio < std::chrono::seconds(1) || ora - a.ultima < std::chrono::seconds(1))
+        return;
+    a.ultima = ora;
+    std::fprintf(stderr, "studio: %s: diagnosi in corso, %lld termini di al più %lld\n", a.nome,
+                 a.fatti, a.totali);
+}
+
+// The student's term for k.
+template <Somma s> auto termine(long long k)
+{
+    using R = std::conditional_t<s.doppio || s.letterale, double, float>;
+    if constexpr (s.termine == Termine::Frazioni) {
+        return (R{1} / static_cast<R>(1 - k)) + (R{1} / static_cast<R>(k));
+    } else if constexpr (s.termine == Termine::DueDivisioni) {
+        return (R{1} / static_cast<R>(1 - k)) / static_cast<R>(k);
+    } else {
+        // In 64 bits the product is exact for every int k; in 32 it wraps, as -fwrapv makes it.
+        long long p = (1 - k) * k;
+        if constexpr (s.prodotto32)
+            p = static_cast<std::int32_t>(static_cast<std::uint32_t>(p));
+        if constexpr (s.termine == Termine::Intero)
+            return static_cast<R>(1 / p);
+        else
+            return R{1} / static_cast<R>(p);
+    }
+}
+
+// The student's sum from k1 to k2 (both above 1), widened to double as it is printed.
+template <Somma s> double somma(long long k1, long long k2, Avanzamento &av)
+{
+    using S = std::conditional_t<s.doppio, double, float>;
+    const long long primo = s.senzaK1 ? k1 + 1 : k1;
+    const long long ultimo = s.senzaK2 ? k2 - 1 : k2;
+    S totale = 0;
+    S c = 0; // what the compensated sum's additions lost
+    // Counted in blocks, between which the progress is told.
+    constexpr long long blocco = 1 << 22;
+    for (long long da = primo; da <= ultimo; da += blocco) {
+        const long long a = std::min(ultimo, da + blocco - 1);
+        for (long long i = da; i <= a; ++i) {
+            const long long k = s.indietro ? ultimo - (i - primo) : i;
+            const auto x = termine<s>(k);
+            if constexpr (s.kahan) {
+                const S y = x - c;
+                const S t = totale + y;
+                c = (t - totale) - y;
+                totale = t;
+            } else if constexpr (s.letterale && !s.doppio) {
+                totale = static_cast<S>(static_cast<double>(totale) + x);
+            } else {
+                totale = totale + x;
+            }
+        }
+        avanza(av, a - da + 1);
+    }
+    return static_cast<double>(totale);
+}
+
+using Sommatoria = double (*)(long long, long long, Avanzamento &);
+template <std::size_t... i> constexpr auto tabella(std::index_sequence<i...> /*unused*/)
+{
+    return std::array<Sommatoria, sizeof...(i)>{somma<combinazioni.at(i).somma>...};
+}
+constexpr auto sommatorie = tabella(std::make_index_sequence<numeroCombinazioni>());
+
+// A run in the transcript: its line, which ends at `fineRiga`, its output, from there to
+// `fineUscita`, and its words.
+struct Esecuzione {
+    std::size_t fineRiga;
+    std::size_t fineUscita;
+    std::vector<std::string> parole;
+};
+
+// A bound as tallix reads it: as atoi does, but saturating at the limits of long long.
+long long limite(const std::string &parola)
+{
+    return std::strtoll(parola.c_str(), nullptr, 10);
+}
+
+// What a run of the student's program computes for its words: the message it prints before its
+// result, or in its place (`risultato` false), and the bounds and the sum of its result line.
+struct Calcolo {
+    const char *messaggio;
+    bool risultato;
+    long long k1;
+    long long k2;
+    double somma;
+};
+
+Calcolo calcola(const std::vector<std::string> &p, std::size_t combinazione, Avanzamento &av)
+{
+    if (p.size() < 2)
+        return {"Devi dare k1 e k2\n", false, 0, 0, 0};
+    const long long k1 = limite(p[0]);
+    const long long k2 = limite(p[1]);
+    if (k1 > INT_MAX || k2 > INT_MAX)
+        return {"k1 e k2 devono essere al massimo 2147483647\n", false, 0, 0, 0};
+    // A bound below the smallest int is still a bound of 1 or less.
+    const long long k1i = std::max(k1, static_cast<long long>(INT_MIN));
+    const long long k2i = std::max(k2, static_cast<long long>(INT_MIN));
+    if (k1i <= 1 || k2i <= 1)
+        return {"k1 e k2 devono essere maggiori di 1\n", true, k1i, k2i, 0};
+    return {"", true, k1i, k2i, sommatorie.at(combinazione)(k1i, k2i, av)};
+}
+
+// The lines of a run's output, with the format choices `formati`: the bounds in the label (1),
+// %g (2).
+std::string stampa(const Calcolo &c, unsigned formati)
+{
+    std::string t = c.messaggio;
+    if (!c.risultato)
+        return t;
+    const bool g = (formati & 2U) != 0;
+    char riga[128];
+    const int n = (formati & 1U) != 0 ? std::snprintf(riga, sizeof riga,
+                                                      g ? "sommatoria da %lld a %lld  %g\n"
+                                                        : "sommatoria da %lld a %lld  %f\n",
+                                                      c.k1, c.k2, c.somma)
+                                      : std::snprintf(riga, sizeof riga,
+                                                      g ? "sommatoria da 2 a 10  %g\n"
+                                                        : "sommatoria da 2 a 10  %f\n",
+                                                      c.somma);
+    return t + std::string(riga, static_cast<std::size_t>(n));
+}
+
+// The words of a line that runs tallix: after a prompt that ends in "$ ", or with none, a path
+// whose last part is tallix. `prompt` says whether the line had a prompt.
+bool eseguiTallix(std::string_view riga, std::vector<std::string> &parole, bool &prompt)
+{
+    const std::size_t dollaro = riga.find("$ ");
+    prompt = dollaro != std::string_view::npos;
+    if (prompt)
+        riga.remove_prefix(dollaro + 2);
+    const std::vector<std::string_view> c = campi(riga);
+    if (c.empty())
+        return false;
+    const std::string_view programma = c[0].substr(c[0].rfind('/') + 1);
+    if (programma != "tallix")
+        return false;
+    parole.assign(c.begin() + 1, c.end());
+    return true;
+}
+
+const char *nomeCampo(std::string_view riga, std::size_t campo)
+{
+    if (!riga.starts_with("sommatoria"))
+        return nullptr;
+    static const char *const nomi[] = {nullptr,
+                                       nullptr,
+                                       "il primo limite dell'etichetta",
+                                       nullptr,
+                                       "il secondo limite dell'etichetta",
+                                       "la somma"};
+    return campo < 6 ? nomi[campo] : nullptr;
+}
+
+// The runs offered to tell combinations apart, the cheapest first: their bounds.
+constexpr std::array<std::array<int, 2>, 9> prove_separatrici = {{{2, 2},
+                                                                  {2, 10},
+                                                                  {3, 10},
+                                                                  {2, 1000},
+                                                                  {2, 10000},
+                                                                  {2, 65536},
+                                                                  {2, 100000},
+                                                                  {46341, 65536},
+                                                                  {2, 1000000}}};
+
+// The one more run that tells the combinations `quali` apart, or most of them, and what each
+// prints there; nothing when one is left.
+std::string separa(const Programma &p, const std::vector<Prova> &prove,
+                   const std::vector<std::size_t> &quali, Avanzamento &av)
+{
+    if (quali.size() < 2)
+        return "";
+    std::size_t migliore = 0;
+    std::vector<std::string> stampe;
+    std::size_t gruppiMigliori = 0;
+    for (std::size_t r = 0; r < prove_separatrici.size(); ++r) {
+        const std::vector<std::string> parole = {std::to_string(prove_separatrici.at(r)[0]),
+                                                 std::to_string(prove_separatrici.at(r)[1])};
+        std::vector<std::string> s;
+        for (const std::size_t i : quali)
+            s.push_back(stampa(calcola(parole, i / 4, av), static_cast<unsigned>(i % 4)));
+        std::vector<std::string> diverse = s;
+        std::ranges::sort(diverse);
+        const auto gruppi =
+            static_cast<std::size_t>(std::unique(diverse.begin(), diverse.end()) - diverse.begin());
+        if (gruppi > gruppiMigliori) {
+            gruppiMigliori = gruppi;
+            migliore = r;
+            stampe = s;
+        }
+        if (gruppi == quali.size())
+            break;
+    }
+    const int k1 = prove_separatrici.at(migliore)[0];
+    const int k2 = prove_separatrici.at(migliore)[1];
+    char riga[200];
+    if (gruppiMigliori == 1)
+        return "Nessuna delle esecuzioni provate le distingue: in ognuna stampano lo stesso.\n";
+    if (gruppiMigliori == quali.size())
+        std::snprintf(riga, sizeof riga,
+                      "Per distinguerle basta un'altra esecuzione, ./tallix %d %d, che "
+                      "stamperebbe:\n",
+                      k1, k2);
+    else
+        std::snprintf(riga, sizeof riga,
+                      "Nessuna delle esecuzioni provate le distingue tutte; quella che ne separa "
+                      "di più è ./tallix %d %d, che stamperebbe:\n",
+                      k1, k2);
+    std::string t = riga;
+    for (std::size_t j = 0; j < quali.size(); ++j) {
+        std::string s = stampe[j];
+        if (s.ends_with('\n'))
+            s.pop_back();
+        for (std::size_t i = 0; (i = s.find('\n', i)) != std::string::npos; i += 3)
+            s.replace(i, 1, " / ");
+        t += "  " + nomeDi(p, prove[quali[j]]) + ": " + citata(s) + "\n";
+    }
+    return t;
+}
+
+} // namespace
+
+bool diagnosiTallix(const Uscita &u)
+{
+    // The runs and their outputs: the lines after a run, to the next line with a prompt.
+    const std::string_view testo = u.testo;
+    std::vector<Esecuzione> esecuzioni;
+    bool inUscita = false; // the lines are a run's output
+    for (std::size_t i = 0; i < testo.size();) {
+        const std::size_t fine = std::min(testo.find('\n', i), testo.size() - 1) + 1;
+        std::vector<std::string> parole;
+        bool prompt = false;
+        if (eseguiTallix(testo.substr(i, fine - i), parole, prompt)) {
+            esecuzioni.push_back({fine, fine, parole});
+            inUscita = true;
+        } else if (prompt) {
+            inUscita = false;
+        } else if (inUscita) {
+            esecuzioni.back().fineUscita = fine;
+        }
+        i = fine;
+    }
+    if (esecuzioni.empty())
+        return rifiuta(u, 1,
+                       "nessuna esecuzione di tallix: attesa una riga come «$ ./tallix 2 100000», "
+                       "seguita da ciò che stampa");
+
+    long long termini = 0;
+    for (const Esecuzione &e : esecuzioni) {
+        if (e.parole.size() >= 2) {
+            const long long k1 = std::max(limite(e.parole[0]), 2LL);
+            const long long k2 = std::min(limite(e.parole[1]), static_cast<long long>(INT_MAX));
+            termini += std::max(0LL, k2 - k1 + 1);
+        }
+    }
+    const auto ora = std::chrono::steady_clock::now();
+    Avanzamento av{u.nome.c_str(), 0, termini * numeroCombinazioni, ora, ora};
+
+    // Each combination's text, the transcript with each run's output as the combination prints
+    // it, made run by run while one of its format choices agrees with the transcript.
+    std::vector<Prova> prove;
+    for (std::size_t c = 0; c < combinazioni.size(); ++c) {
+        const Combinazione &comb = combinazioni.at(c);
+        std::array<Prova, 4> formati;
+        for (unsigned f = 0; f < formati.size(); ++f) {
+            Prova &p = formati.at(f);
+            p.scelte.assign(comb.scelte.begin(), comb.scelte.begin() + comb.quante);
+            if ((f & 1U) != 0)
+                p.scelte.push_back(EtichettaConLimiti);
+            if ((f & 2U) != 0)
+                p.scelte.push_back(FormatoG);
+        }
+        std::size_t fineUltima = 0;
+        for (const Esecuzione &e : esecuzioni) {
+            const std::string_view prima = testo.substr(fineUltima, e.fineRiga - fineUltima);
+            bool viva = false;
+            for (Prova &p : formati) {
+                if (concorda(u.testo, p.testo)) {
+                    p.testo += prima;
+                    viva = viva || concorda(u.testo, p.testo);
+                }
+            }
+            if (!viva)
+                break;
+            const Calcolo calcolo = calcola(e.parole, c, av);
+            for (unsigned f = 0; f < formati.size(); ++f) {
+                Prova &p = formati.at(f);
+                if (concorda(u.testo, p.testo))
+                    p.testo += stampa(calcolo, f);
+            }
+            fineUltima = e.fineUscita;
+        }
+        for (Prova &p : formati) {
+            if (concorda(u.testo, p.testo))
+                p.testo += testo.substr(fineUltima);
+            prove.push_back(std::move(p));
+        }
+    }
+    const Programma p{"tallix", scelte, nomeCampo};
+    rispondi(p, u, prove, separa(p, prove, daSeparare(u, prove), av));
+    return true;
+}
