@@ -1,0 +1,26 @@
+// A student who keeps the height and the velocity in double and prints the time as n*dt.
+#include <cmath>
+#include <cstdio>
+
+int main()
+{
+    const float m = 0.1f, g = 9.8f, k = 0.02f, dt = 0.01f;
+    double y = 10, v = 0;
+    float a = -g, vh;
+    FILE *f = fopen("drelvo.txt", "w");
+
+    printf("velocità limite: %f m/s\n\n", sqrt(m * g / k));
+    printf(" %f  %f  %f\n", 0 * dt, y, v);
+    fprintf(f, " %f  %f  %f\n", 0 * dt, y, v);
+    for (int n = 1; y > 0; n++) {
+        vh = v + a * dt / 2.0;
+        a = (vh * vh * k - m * g) / m;
+        vh = v + a * dt / 2.0;
+        v = v + a * dt;
+        y = y + vh * dt;
+        printf(" %f  %f  %f\n", n * dt, y, v);
+        fprintf(f, " %f  %f  %f\n", n * dt, y, v);
+    }
+    fclose(f);
+    return 0;
+}

@@ -1,0 +1,20 @@
+// A student who takes the product (1-k)*k in int, which wraps past k = 46341.
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char *argv[])
+{
+    if (argc < 3) {
+        printf("Devi dare k1 e k2\n");
+        return 0;
+    }
+    int k1 = atoi(argv[1]);
+    int k2 = atoi(argv[2]);
+    float s = 0;
+    for (int k = k1; k <= k2; k++) {
+        int p = (1 - k) * k;
+        s += 1.0f / p;
+    }
+    printf("sommatoria da 2 a 10  %f\n", s);
+    return 0;
+}
