@@ -302,9 +302,9 @@ static long long ulpFra(std::string_view a, std::string_view b)
     float y = 0;
     if (!numero(a, x) || !numero(b, y))
         return -1;
-    if (x == y)
-        return 0;
-    if (x == 0 || y == 0 || std::signbit(x) != std::signbit(y))
+    if (x == 0 || y == 0)
+        return x == y && std::signbit(x) == std::signbit(y) ? 0 : -1;
+    if (std::signbit(x) != std::signbit(y))
         return -1;
     return std::abs(ordinato(x) - ordinato(y));
 }

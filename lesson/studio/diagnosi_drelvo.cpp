@@ -311,11 +311,12 @@ std::vector<std::pair<Modello, std::string>> forme(const std::vector<int> &numer
             m.fmaY = (siti & 4U) != 0;
             std::string nome;
             if (conFma) {
-                nome = "fonde";
-                const char *siti3[] = {" l'accelerazione", " v = a·dt + v", " y = vh·dt + y"};
+                const char *siti3[] = {"l'accelerazione", "v = a·dt + v", "y = vh·dt + y"};
                 const bool fusi[] = {m.fmaA, m.fmaV, m.fmaY};
-                for (int i = 0; i < 3; ++i)
-                    nome += fusi[i] ? siti3[i] : "";
+                for (int i = 0; i < 3; ++i) {
+                    if (fusi[i])
+                        nome += (nome.empty() ? "FMA in: " : ", ") + std::string(siti3[i]);
+                }
             }
             if (mista)
                 nome += std::string(nome.empty() ? "" : "; ") +

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -141,28 +143,44 @@ bool diagnosiMarlet(const Uscita &u)
     for (const std::vector<int> &s : numeriche) {
         const auto ha = [&](int c) { return std::ranges::find(s, c) != s.end(); };
         const int base = ha(IndiciDa0) ? 0 : 1;
-        for (const Copia c : {Copia::ConTemporaneo, Copia::PrimaIlPrimo, Copia::PrimaIlSecondo}) {
-            if ((c == Copia::ConTemporaneo) == ha(SenzaTemporaneo))
-                continue;
+        // Without a temporary, each routine copies one way or the other.
+        const std::vector<std::pair<Copia, Copia>> copie =
+            ha(SenzaTemporaneo)
+                ? std::vector<std::pair<Copia, Copia>>{{Copia::PrimaIlPrimo, Copia::PrimaIlPrimo},
+                                                       {Copia::PrimaIlSecondo,
+                                                        Copia::PrimaIlSecondo},
+                                                       {Copia::PrimaIlPrimo, Copia::PrimaIlSecondo},
+                                                       {Copia::PrimaIlSecondo, Copia::PrimaIlPrimo}}
+                : std::vector<std::pair<Copia, Copia>>{
+                      {Copia::ConTemporaneo, Copia::ConTemporaneo}};
+        for (const auto &[copiaRighe, copiaColonne] : copie) {
             Matrice dopoRighe = iniziale;
             Matrice dopoColonne = iniziale;
             // The routine of the rows exchanges rows 3 and 7, that of the columns 2 and 8,
             // unless the student swapped them.
             const auto righe = ha(RighePerColonne) ? scambiaColonne : scambiaRighe;
             const auto colonne = ha(RighePerColonne) ? scambiaRighe : scambiaColonne;
-            righe(dopoRighe, 3, 7, base, c);
+            righe(dopoRighe, 3, 7, base, copiaRighe);
             dopoColonne = dopoRighe;
-            colonne(dopoColonne, 2, 8, base, c);
+            colonne(dopoColonne, 2, 8, base, copiaColonne);
             std::string forma;
-            if (c == Copia::PrimaIlPrimo)
-                forma = "copia il secondo elemento sul primo, poi il primo sul secondo";
-            else if (c == Copia::PrimaIlSecondo)
-                forma = "copia il primo elemento sul secondo, poi il secondo sul primo";
+            const auto come = [](Copia c) {
+                return c == Copia::PrimaIlPrimo
+                           ? "copia il secondo elemento sul primo, poi il primo sul secondo"
+                           : "copia il primo elemento sul secondo, poi il secondo sul primo";
+            };
+            if (copiaRighe != Copia::ConTemporaneo)
+                forma = copiaRighe == copiaColonne
+                            ? std::string(come(copiaRighe))
+                            : "nel primo scambio " + std::string(come(copiaRighe)) +
+                                  ", nel secondo " + come(copiaColonne);
             for (int formati = 0; formati < 3 * 2 * 2; ++formati) {
                 const int separatore = formati % 3;
                 const bool senzaSpazio = (formati / 3) % 2 == 1;
                 const bool crlf = formati / 6 == 1;
-                for (int larghezza = 0; larghezza <= 12; ++larghezza) {
+                // The reference's width first, so that the reference is the first combination.
+                for (int w = 0; w <= 12; ++w) {
+                    const int larghezza = (w + 4) % 13;
                     Prova p{s, forma, {}};
                     static const char *const separatori[] = {" ", nullptr, ""};
                     const char *fine = crlf ? "\r\n" : "\n";
