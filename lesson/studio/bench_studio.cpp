@@ -68,7 +68,7 @@ static void BM_diagnosi(benchmark::State &state)
         std::string file;
     };
     static const std::string tallix10 = [&] {
-        const std::string f = cartella + "/tallix_dieci.txt";
+        std::string f = cartella + "/tallix_dieci.txt";
         std::filesystem::remove(f);
         for (int i = 0; i < 10; ++i) {
             const std::string k2 = std::to_string(1'000'001 + i);

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <string>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -205,7 +207,7 @@ std::string scrivi(const char *formato, std::initializer_list<double> valori, un
             f[i + 1] = 'g';
     }
     char riga[256];
-    const auto it = valori.begin();
+    const auto *const it = valori.begin();
     const std::size_t n = valori.size();
     const int scritti = n == 1 ? std::snprintf(riga, sizeof riga, f.c_str(), it[0])
                                : std::snprintf(riga, sizeof riga, f.c_str(), it[0], it[1], it[2]);
@@ -292,6 +294,26 @@ const char *nomeCampo(std::string_view riga, std::size_t campo)
     return campo < 3 ? nomi[campo] : nullptr;
 }
 
+// The name of a model's form: the multiply-adds it fuses, and how it forms the increments that it
+// sums in double.
+std::string nomeForma(const Modello &m, bool conFma, bool mista)
+{
+    std::string nome;
+    if (conFma) {
+        const char *siti[] = {"l'accelerazione", "v = a·dt + v", "y = vh·dt + y"};
+        const bool fusi[] = {m.fmaA, m.fmaV, m.fmaY};
+        for (int i = 0; i < 3; ++i) {
+            if (fusi[i])
+                nome += (nome.empty() ? "FMA in: " : ", ") + std::string(siti[i]);
+        }
+    }
+    if (mista)
+        nome += std::string(nome.empty() ? "" : "; ") + (m.incrementoDouble
+                                                             ? "l'incremento formato in double"
+                                                             : "l'incremento formato in float");
+    return nome;
+}
+
 // The forms a model takes with its choices: which multiply-adds fma fuses, and where a sum is
 // double beside a scheme in float, its increment formed in float or in double.
 std::vector<std::pair<Modello, std::string>> forme(const std::vector<int> &numeriche)
@@ -309,20 +331,7 @@ std::vector<std::pair<Modello, std::string>> forme(const std::vector<int> &numer
             m.fmaA = (siti & 1U) != 0;
             m.fmaV = (siti & 2U) != 0;
             m.fmaY = (siti & 4U) != 0;
-            std::string nome;
-            if (conFma) {
-                const char *siti3[] = {"l'accelerazione", "v = a·dt + v", "y = vh·dt + y"};
-                const bool fusi[] = {m.fmaA, m.fmaV, m.fmaY};
-                for (int i = 0; i < 3; ++i) {
-                    if (fusi[i])
-                        nome += (nome.empty() ? "FMA in: " : ", ") + std::string(siti3[i]);
-                }
-            }
-            if (mista)
-                nome += std::string(nome.empty() ? "" : "; ") +
-                        (m.incrementoDouble ? "l'incremento formato in double"
-                                            : "l'incremento formato in float");
-            f.emplace_back(m, nome);
+            f.emplace_back(m, nomeForma(m, conFma, mista));
         }
     }
     return f;

@@ -109,6 +109,88 @@ std::string scriviMatrice(const Matrice &x, const Formato &f)
     return t;
 }
 
+// The three matrices that the student prints, after each exchange copying as `copie` says.
+std::array<Matrice, 3> stadi(const Matrice &iniziale, bool indiciDa0, bool righePerColonne,
+                             std::pair<Copia, Copia> copie)
+{
+    const int base = indiciDa0 ? 0 : 1;
+    // The routine of the rows exchanges rows 3 and 7, that of the columns 2 and 8, unless the
+    // student swapped them.
+    const auto righe = righePerColonne ? scambiaColonne : scambiaRighe;
+    const auto colonne = righePerColonne ? scambiaRighe : scambiaColonne;
+    std::array<Matrice, 3> m{iniziale, iniziale, iniziale};
+    righe(m[1], 3, 7, base, copie.first);
+    m[2] = m[1];
+    colonne(m[2], 2, 8, base, copie.second);
+    return m;
+}
+
+// What each exchange does without a temporary, where the student copies one way or the other.
+std::string nomeCopie(std::pair<Copia, Copia> copie)
+{
+    const auto come = [](Copia c) {
+        return std::string(c == Copia::PrimaIlPrimo
+                               ? "copia il secondo elemento sul primo, poi il primo sul secondo"
+                               : "copia il primo elemento sul secondo, poi il secondo sul primo");
+    };
+    if (copie.first == Copia::ConTemporaneo)
+        return "";
+    if (copie.first == copie.second)
+        return come(copie.first);
+    return "nel primo scambio " + come(copie.first) + ", nel secondo " + come(copie.second);
+}
+
+// The format choices that make the format f.
+void aggiungiFormati(Prova &p, const Formato &f)
+{
+    if (f.separatore == nullptr || *f.separatore == '\0')
+        p.scelte.push_back(f.separatore == nullptr ? SenzaSeparatore : SeparatoreVuoto);
+    if (!f.spazioFinale)
+        p.scelte.push_back(SenzaSpazioFinale);
+    if (f.larghezza != 4) {
+        p.scelte.push_back(Larghezza);
+        p.forma +=
+            (p.forma.empty() ? "" : "; ") + std::string("larghezza ") + std::to_string(f.larghezza);
+    }
+    if (f.crlf)
+        p.scelte.push_back(Crlf);
+}
+
+// The three matrices with their separators in the format f, as far as the output agrees.
+std::string testoDi(const Uscita &u, const std::array<Matrice, 3> &m, const Formato &f)
+{
+    std::string t;
+    for (std::size_t i = 0; i < m.size() && concorda(u.testo, t); ++i) {
+        if (i > 0 && f.separatore != nullptr)
+            t += std::string(f.separatore) + (f.crlf ? "\r\n" : "\n");
+        if (concorda(u.testo, t))
+            t += scriviMatrice(m.at(i), f);
+    }
+    return t;
+}
+
+// The combinations of the numeric choices `s` with every set of format choices, each text made
+// as far as the output agrees with it; the reference's width first, so that with no choice the
+// first combination is the reference.
+void conIFormati(const Uscita &u, const std::vector<int> &s, const std::string &forma,
+                 const std::array<Matrice, 3> &m, std::vector<Prova> &prove)
+{
+    static const char *const separatori[] = {" ", nullptr, ""};
+    for (int formati = 0; formati < 3 * 2 * 2; ++formati) {
+        const int separatore = formati % 3;
+        const bool senzaSpazio = (formati / 3) % 2 == 1;
+        const bool crlf = formati / 6 == 1;
+        for (int w = 0; w <= 12; ++w) {
+            const int larghezza = (w + 4) % 13;
+            Prova p{s, forma, {}};
+            const Formato f{separatori[separatore], larghezza, !senzaSpazio, crlf};
+            aggiungiFormati(p, f);
+            p.testo = testoDi(u, m, f);
+            prove.push_back(std::move(p));
+        }
+    }
+}
+
 const char *nomeCampo(std::string_view /*riga*/, std::size_t campo)
 {
     static const char *const nomi[] = {
@@ -140,74 +222,18 @@ bool diagnosiMarlet(const Uscita &u)
                                                      {IndiciDa0, RighePerColonne},
                                                      {IndiciDa0, SenzaTemporaneo},
                                                      {RighePerColonne, SenzaTemporaneo}};
+    using Copie = std::pair<Copia, Copia>;
+    // Without a temporary, each routine copies one way or the other.
+    const std::vector<Copie> senza = {{Copia::PrimaIlPrimo, Copia::PrimaIlPrimo},
+                                      {Copia::PrimaIlSecondo, Copia::PrimaIlSecondo},
+                                      {Copia::PrimaIlPrimo, Copia::PrimaIlSecondo},
+                                      {Copia::PrimaIlSecondo, Copia::PrimaIlPrimo}};
+    const std::vector<Copie> con = {{Copia::ConTemporaneo, Copia::ConTemporaneo}};
     for (const std::vector<int> &s : numeriche) {
         const auto ha = [&](int c) { return std::ranges::find(s, c) != s.end(); };
-        const int base = ha(IndiciDa0) ? 0 : 1;
-        // Without a temporary, each routine copies one way or the other.
-        const std::vector<std::pair<Copia, Copia>> copie =
-            ha(SenzaTemporaneo)
-                ? std::vector<std::pair<Copia, Copia>>{{Copia::PrimaIlPrimo, Copia::PrimaIlPrimo},
-                                                       {Copia::PrimaIlSecondo,
-                                                        Copia::PrimaIlSecondo},
-                                                       {Copia::PrimaIlPrimo, Copia::PrimaIlSecondo},
-                                                       {Copia::PrimaIlSecondo, Copia::PrimaIlPrimo}}
-                : std::vector<std::pair<Copia, Copia>>{
-                      {Copia::ConTemporaneo, Copia::ConTemporaneo}};
-        for (const auto &[copiaRighe, copiaColonne] : copie) {
-            Matrice dopoRighe = iniziale;
-            Matrice dopoColonne = iniziale;
-            // The routine of the rows exchanges rows 3 and 7, that of the columns 2 and 8,
-            // unless the student swapped them.
-            const auto righe = ha(RighePerColonne) ? scambiaColonne : scambiaRighe;
-            const auto colonne = ha(RighePerColonne) ? scambiaRighe : scambiaColonne;
-            righe(dopoRighe, 3, 7, base, copiaRighe);
-            dopoColonne = dopoRighe;
-            colonne(dopoColonne, 2, 8, base, copiaColonne);
-            std::string forma;
-            const auto come = [](Copia c) {
-                return c == Copia::PrimaIlPrimo
-                           ? "copia il secondo elemento sul primo, poi il primo sul secondo"
-                           : "copia il primo elemento sul secondo, poi il secondo sul primo";
-            };
-            if (copiaRighe != Copia::ConTemporaneo)
-                forma = copiaRighe == copiaColonne
-                            ? std::string(come(copiaRighe))
-                            : "nel primo scambio " + std::string(come(copiaRighe)) +
-                                  ", nel secondo " + come(copiaColonne);
-            for (int formati = 0; formati < 3 * 2 * 2; ++formati) {
-                const int separatore = formati % 3;
-                const bool senzaSpazio = (formati / 3) % 2 == 1;
-                const bool crlf = formati / 6 == 1;
-                // The reference's width first, so that the reference is the first combination.
-                for (int w = 0; w <= 12; ++w) {
-                    const int larghezza = (w + 4) % 13;
-                    Prova p{s, forma, {}};
-                    static const char *const separatori[] = {" ", nullptr, ""};
-                    const char *fine = crlf ? "\r\n" : "\n";
-                    if (separatore > 0)
-                        p.scelte.push_back(separatore == 1 ? SenzaSeparatore : SeparatoreVuoto);
-                    if (senzaSpazio)
-                        p.scelte.push_back(SenzaSpazioFinale);
-                    if (larghezza != 4) {
-                        p.scelte.push_back(Larghezza);
-                        p.forma += (p.forma.empty() ? "" : "; ") + std::string("larghezza ") +
-                                   std::to_string(larghezza);
-                    }
-                    if (crlf)
-                        p.scelte.push_back(Crlf);
-                    const Formato f{separatori[separatore], larghezza, !senzaSpazio, crlf};
-                    const char *sep = f.separatore;
-                    for (const Matrice *x : {&iniziale, &dopoRighe, &dopoColonne}) {
-                        if (x != &iniziale && sep != nullptr)
-                            p.testo += std::string(sep) + fine;
-                        if (!concorda(u.testo, p.testo))
-                            break;
-                        p.testo += scriviMatrice(*x, f);
-                    }
-                    prove.push_back(std::move(p));
-                }
-            }
-        }
+        for (const Copie &c : ha(SenzaTemporaneo) ? senza : con)
+            conIFormati(u, s, nomeCopie(c), stadi(iniziale, ha(IndiciDa0), ha(RighePerColonne), c),
+                        prove);
     }
     rispondi({"marlet", scelte, nomeCampo}, u, prove, "");
     return true;

@@ -35,9 +35,26 @@ template <Somma s> auto termine(long long k)
         if constexpr (s.prodotto32)
             p = static_cast<std::int32_t>(static_cast<std::uint32_t>(p));
         if constexpr (s.termine == Termine::Intero)
-            return static_cast<R>(1 / p);
+            return static_cast<R>(1 / p); // NOLINT(bugprone-integer-division): the student's
         else
             return R{1} / static_cast<R>(p);
+    }
+}
+
+// The term x added to the sum as the student adds it: rounded to the sum's precision, through
+// double where the term is a double beside a float sum, or compensated (c: what the additions
+// lost).
+template <Somma s, typename S, typename X> S aggiungi(S totale, X x, S &c)
+{
+    if constexpr (s.kahan) {
+        const S y = x - c;
+        const S t = totale + y;
+        c = (t - totale) - y;
+        return t;
+    } else if constexpr (s.letterale && !s.doppio) {
+        return static_cast<S>(static_cast<double>(totale) + x);
+    } else {
+        return totale + x;
     }
 }
 
@@ -66,18 +83,8 @@ double sommaStudente(long long k1, long long k2, F &&avanza)
     long long contati = 0;
     for (long long i = primo; i <= ultimo; ++i) {
         const long long k = s.indietro ? ultimo - (i - primo) : i;
-        const auto x = termine<s>(k);
         const S prima = totale;
-        if constexpr (s.kahan) {
-            const S y = x - c;
-            const S t = totale + y;
-            c = (t - totale) - y;
-            totale = t;
-        } else if constexpr (s.letterale && !s.doppio) {
-            totale = static_cast<S>(static_cast<double>(totale) + x);
-        } else {
-            totale = totale + x;
-        }
+        totale = aggiungi<s>(totale, termine<s>(k), c);
         if constexpr (corta && inOrdine) {
             if (totale == prima && (!s.prodotto32 || i < ultimoIn32Bit)) {
                 if constexpr (!s.prodotto32)

@@ -309,6 +309,7 @@ std::string separa(const Programma &p, const std::vector<Prova> &prove,
         const std::vector<std::string> parole = {std::to_string(prove_separatrici.at(r)[0]),
                                                  std::to_string(prove_separatrici.at(r)[1])};
         std::vector<std::string> s;
+        s.reserve(quali.size());
         for (const std::size_t i : quali)
             s.push_back(stampa(calcola(parole, i / 4, av), static_cast<unsigned>(i % 4)));
         std::vector<std::string> diverse = s;
@@ -350,12 +351,10 @@ std::string separa(const Programma &p, const std::vector<Prova> &prove,
     return t;
 }
 
-} // namespace
-
-bool diagnosiTallix(const Uscita &u)
+// The runs of a transcript and their outputs: the lines after a run, to the next line with a
+// prompt.
+std::vector<Esecuzione> esecuzioniIn(std::string_view testo)
 {
-    // The runs and their outputs: the lines after a run, to the next line with a prompt.
-    const std::string_view testo = u.testo;
     std::vector<Esecuzione> esecuzioni;
     bool inUscita = false; // the lines are a run's output
     for (std::size_t i = 0; i < testo.size();) {
@@ -372,11 +371,12 @@ bool diagnosiTallix(const Uscita &u)
         }
         i = fine;
     }
-    if (esecuzioni.empty())
-        return rifiuta(u, 1,
-                       "nessuna esecuzione di tallix: attesa una riga come «$ ./tallix 2 100000», "
-                       "seguita da ciò che stampa");
+    return esecuzioni;
+}
 
+// The terms the runs add, for the progress.
+long long terminiDi(const std::vector<Esecuzione> &esecuzioni)
+{
     long long termini = 0;
     for (const Esecuzione &e : esecuzioni) {
         if (e.parole.size() >= 2) {
@@ -385,49 +385,65 @@ bool diagnosiTallix(const Uscita &u)
             termini += std::max(0LL, k2 - k1 + 1);
         }
     }
-    const auto ora = std::chrono::steady_clock::now();
-    Avanzamento av{u.nome.c_str(), 0, termini * numeroCombinazioni, ora, ora};
+    return termini;
+}
 
-    // Each combination's text, the transcript with each run's output as the combination prints
-    // it, made run by run while one of its format choices agrees with the transcript.
-    std::vector<Prova> prove;
-    for (std::size_t c = 0; c < combinazioni.size(); ++c) {
-        const Combinazione &comb = combinazioni.at(c);
-        std::array<Prova, 4> formati;
-        for (unsigned f = 0; f < formati.size(); ++f) {
-            Prova &p = formati.at(f);
-            p.scelte.assign(comb.scelte.begin(), comb.scelte.begin() + comb.quante);
-            if ((f & 1U) != 0)
-                p.scelte.push_back(EtichettaConLimiti);
-            if ((f & 2U) != 0)
-                p.scelte.push_back(FormatoG);
-        }
-        std::size_t fineUltima = 0;
-        for (const Esecuzione &e : esecuzioni) {
-            const std::string_view prima = testo.substr(fineUltima, e.fineRiga - fineUltima);
-            bool viva = false;
-            for (Prova &p : formati) {
-                if (concorda(u.testo, p.testo)) {
-                    p.testo += prima;
-                    viva = viva || concorda(u.testo, p.testo);
-                }
-            }
-            if (!viva)
-                break;
-            const Calcolo calcolo = calcola(e.parole, c, av);
-            for (unsigned f = 0; f < formati.size(); ++f) {
-                Prova &p = formati.at(f);
-                if (concorda(u.testo, p.testo))
-                    p.testo += stampa(calcolo, f);
-            }
-            fineUltima = e.fineUscita;
-        }
-        for (Prova &p : formati) {
-            if (concorda(u.testo, p.testo))
-                p.testo += testo.substr(fineUltima);
-            prove.push_back(std::move(p));
-        }
+// The combination c with each set of format choices: the transcript with each run's output as
+// it prints it, made run by run while one of them agrees with the transcript.
+void conIFormati(const Uscita &u, const std::vector<Esecuzione> &esecuzioni, std::size_t c,
+                 Avanzamento &av, std::vector<Prova> &prove)
+{
+    const std::string_view testo = u.testo;
+    const Combinazione &comb = combinazioni.at(c);
+    std::array<Prova, 4> formati;
+    for (unsigned f = 0; f < formati.size(); ++f) {
+        Prova &p = formati.at(f);
+        p.scelte.assign(comb.scelte.begin(), comb.scelte.begin() + comb.quante);
+        if ((f & 1U) != 0)
+            p.scelte.push_back(EtichettaConLimiti);
+        if ((f & 2U) != 0)
+            p.scelte.push_back(FormatoG);
     }
+    const auto vive = [&] {
+        return std::ranges::any_of(formati,
+                                   [&](const Prova &p) { return concorda(testo, p.testo); });
+    };
+    std::size_t fineUltima = 0;
+    for (const Esecuzione &e : esecuzioni) {
+        for (Prova &p : formati) {
+            if (concorda(testo, p.testo))
+                p.testo += testo.substr(fineUltima, e.fineRiga - fineUltima);
+        }
+        if (!vive())
+            break;
+        const Calcolo calcolo = calcola(e.parole, c, av);
+        for (unsigned f = 0; f < formati.size(); ++f) {
+            if (concorda(testo, formati.at(f).testo))
+                formati.at(f).testo += stampa(calcolo, f);
+        }
+        fineUltima = e.fineUscita;
+    }
+    for (Prova &p : formati) {
+        if (concorda(testo, p.testo))
+            p.testo += testo.substr(fineUltima);
+        prove.push_back(std::move(p));
+    }
+}
+
+} // namespace
+
+bool diagnosiTallix(const Uscita &u)
+{
+    const std::vector<Esecuzione> esecuzioni = esecuzioniIn(u.testo);
+    if (esecuzioni.empty())
+        return rifiuta(u, 1,
+                       "nessuna esecuzione di tallix: attesa una riga come «$ ./tallix 2 100000», "
+                       "seguita da ciò che stampa");
+    const auto ora = std::chrono::steady_clock::now();
+    Avanzamento av{u.nome.c_str(), 0, terminiDi(esecuzioni) * numeroCombinazioni, ora, ora};
+    std::vector<Prova> prove;
+    for (std::size_t c = 0; c < combinazioni.size(); ++c)
+        conIFormati(u, esecuzioni, c, av, prove);
     const Programma p{"tallix", scelte, nomeCampo};
     rispondi(p, u, prove, separa(p, prove, daSeparare(u, prove), av));
     return true;

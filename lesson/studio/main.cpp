@@ -211,6 +211,20 @@ static void esegui(Comando c, const char *const *w, Impostazioni imp)
     }
 }
 
+// Runs the command on its words, from `w` to `fine`, and returns the exit status: the diagnosis
+// reads files, and tells its own failure to read one; the others end the run where they refuse.
+static int concludi(Comando c, char *const *w, char *const *fine, Impostazioni imp)
+{
+    if (c == Comando::Diagnosi) {
+        const int stato = diagnosi(w[0], {w + 1, fine});
+        const int uscita = chiudiStdout();
+        return stato != EXIT_SUCCESS ? stato : uscita;
+    }
+    // *fine is a null pointer: a word that was not given reads as one.
+    esegui(c, w, imp);
+    return chiudiStdout();
+}
+
 // --help, argv[dove], which takes no other word, before it or after it: the first one is told.
 // Ends the run.
 [[noreturn]] static void stampaUso(int argc, char *argv[], int dove)
@@ -314,12 +328,5 @@ int main(int argc, char *argv[])
                 "l'opzione --seme vale solo per l'aritmetica stocastico e per casuale: %s",
                 senzaSeme);
     }
-    if (comando == Comando::Diagnosi) {
-        const int stato = diagnosi(argv[optind + 1], {argv + optind + 2, argv + argc});
-        const int uscita = chiudiStdout();
-        return stato != EXIT_SUCCESS ? stato : uscita;
-    }
-    // argv[argc] is a null pointer: a word that was not given reads as one.
-    esegui(comando, argv + optind + 1, imp);
-    return chiudiStdout();
+    return concludi(comando, argv + optind + 1, argv + argc, imp);
 }

@@ -190,15 +190,14 @@ void uso(std::FILE *uscita)
                  limitiFino.minimo, limitiFino.massimo, limitiDeriva.minimo, limitiDeriva.massimo,
                  limitiSeme.minimo, limitiSeme.massimo, lavoroMassimo, pesoPasso(Aritmetica::Float),
                  pesoPasso(Aritmetica::Stocastico), pesoCorsa, righeMassime);
-    std::fprintf(
-        uscita,
-        "Il verdetto: un passo DT è accettato da ogni comando, qualunque sia la\n"
-        "  DURATA, se nella sua aritmetica (con o senza attrito, con il suo seme) lo\n"
-        "  schema a quel passo porta il corpo a terra entro %g s senza mandarlo verso\n"
-        "  l'alto per sempre in quei %g s; altrimenti lo rifiutano tutti. Il double\n"
-        "  di casuale corre al passo DT come lo tiene il float, ed è giudicato a quello.\n"
-        "La diagnosi: PROGRAMMA è marlet, drelvo o tallix, ogni FILE un'uscita sua (di\n"
-        "  tallix, la trascrizione delle sue esecuzioni); senza FILE, o con -, lo\n"
-        "  standard input.\n",
-        durataMassima, durataMassima);
+    std::fprintf(uscita,
+                 "Il verdetto: un passo DT è accettato da ogni comando, qualunque sia la\n"
+                 "  DURATA, se nella sua aritmetica (con o senza attrito, con il suo seme) lo\n"
+                 "  schema a quel passo porta il corpo a terra entro %g s senza mandarlo verso\n"
+                 "  l'alto per sempre in quei %g s; altrimenti lo rifiutano tutti. Il double\n"
+                 "  di casuale corre al passo DT come lo tiene il float, ed è giudicato a quello.\n"
+                 "La diagnosi: PROGRAMMA è marlet, drelvo o tallix, ogni FILE un'uscita sua (di\n"
+                 "  tallix, la trascrizione delle sue esecuzioni); senza FILE, o con -, lo\n"
+                 "  standard input.\n",
+                 durataMassima, durataMassima);
 }
