@@ -285,9 +285,19 @@ const char *nomeCampo(std::string_view riga, std::size_t campo)
 }
 
 // The runs offered to tell combinations apart, the cheapest first: their bounds.
-constexpr std::array<std::array<int, 2>, 13> prove_separatrici = {
-    {{2, 2}, {2, 10}, {3, 10}, {2, 42}, {90, 100}, {2, 514}, {2, 1000}, {1658, 10000}, {2, 10000},
-     {2, 65536}, {2, 100000}, {46341, 65536}, {2, 1000000}}};
+constexpr std::array<std::array<int, 2>, 13> prove_separatrici = {{{2, 2},
+                                                                   {2, 10},
+                                                                   {3, 10},
+                                                                   {2, 42},
+                                                                   {90, 100},
+                                                                   {2, 514},
+                                                                   {2, 1000},
+                                                                   {1658, 10000},
+                                                                   {2, 10000},
+                                                                   {2, 65536},
+                                                                   {2, 100000},
+                                                                   {46341, 65536},
+                                                                   {2, 1000000}}};
 
 // The one more run that tells the combinations `quali` apart, or most of them, and what each
 // prints there; nothing when one is left.
