@@ -262,7 +262,7 @@ std::string nomeDi(const Programma &p, const Prova &prova)
     for (const bool formato : {false, true}) {
         for (const int s : prova.scelte) {
             if (p.scelte[static_cast<std::size_t>(s)].formato == formato)
-                n += (n.empty() ? "" : "+") + std::string(p.scelte[static_cast<std::size_t>(s)].id);
+                n.append(n.empty() ? "" : "+").append(p.scelte[static_cast<std::size_t>(s)].id);
         }
     }
     return n;
@@ -277,7 +277,7 @@ static std::string elenco(const Programma &p, const std::vector<Prova> &prove,
     for (const std::size_t i : quali) {
         const std::string n = nomeDi(p, prove[i]);
         if (visti.insert(n).second)
-            e += (e.empty() ? "" : ", ") + n;
+            e.append(e.empty() ? "" : ", ").append(n);
     }
     return e;
 }

@@ -304,13 +304,13 @@ std::string nomeForma(const Modello &m, bool conFma, bool mista)
         const bool fusi[] = {m.fmaA, m.fmaV, m.fmaY};
         for (int i = 0; i < 3; ++i) {
             if (fusi[i])
-                nome += (nome.empty() ? "FMA in: " : ", ") + std::string(siti[i]);
+                nome.append(nome.empty() ? "FMA in: " : ", ").append(siti[i]);
         }
     }
     if (mista)
-        nome += std::string(nome.empty() ? "" : "; ") + (m.incrementoDouble
-                                                             ? "l'incremento formato in double"
-                                                             : "l'incremento formato in float");
+        nome.append(nome.empty() ? "" : "; ")
+            .append(m.incrementoDouble ? "l'incremento formato in double"
+                                       : "l'incremento formato in float");
     return nome;
 }
 

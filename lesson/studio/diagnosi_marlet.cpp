@@ -149,8 +149,9 @@ void aggiungiFormati(Prova &p, const Formato &f)
         p.scelte.push_back(SenzaSpazioFinale);
     if (f.larghezza != 4) {
         p.scelte.push_back(Larghezza);
-        p.forma +=
-            (p.forma.empty() ? "" : "; ") + std::string("larghezza ") + std::to_string(f.larghezza);
+        p.forma.append(p.forma.empty() ? "" : "; ")
+            .append("larghezza ")
+            .append(std::to_string(f.larghezza));
     }
     if (f.crlf)
         p.scelte.push_back(Crlf);

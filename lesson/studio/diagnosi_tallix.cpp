@@ -285,7 +285,9 @@ const char *nomeCampo(std::string_view riga, std::size_t campo)
 }
 
 // The runs offered to tell combinations apart, the cheapest first: their bounds.
-constexpr std::array<std::array<int, 2>, 13> prove_separatrici = {{{2, 2},
+// 2 400000 tells the double sum from the backward and the compensated ones: -(1 - 1/400000) lies
+// near a half-way point of the sixth decimal.
+constexpr std::array<std::array<int, 2>, 14> prove_separatrici = {{{2, 2},
                                                                    {2, 10},
                                                                    {3, 10},
                                                                    {2, 42},
@@ -297,6 +299,7 @@ constexpr std::array<std::array<int, 2>, 13> prove_separatrici = {{{2, 2},
                                                                    {2, 65536},
                                                                    {2, 100000},
                                                                    {46341, 65536},
+                                                                   {2, 400000},
                                                                    {2, 1000000}}};
 
 // The one more run that tells the combinations `quali` apart, or most of them, and what each
