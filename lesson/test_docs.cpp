@@ -901,6 +901,56 @@ std::vector<Document> markdownPagesOfTheTree()
 INSTANTIATE_TEST_SUITE_P(Pages, MarkdownPageTest, testing::ValuesIn(markdownPagesOfTheTree()),
                          pageName);
 
+// studio's diagnosis names, for each choice, the lesson's section that explains it, as a string
+// literal "figures.md#the-scheme" (a page of the lesson's folder and a heading's anchor) in the
+// sources of the diagnosis, lesson/studio/diagnosi*.cpp: a heading renamed in a page leaves an
+// answer pointing nowhere, and fails here. A literal that holds ".md#" within a longer text, or a
+// citation cut across two literals, would escape the check: each must be a literal of its own.
+TEST(Diagnosis, CitesSectionsThatAreThere)
+{
+    const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+    if (utf8 == nullptr)
+        GTEST_SKIP() << "C.UTF-8 does not load here, where anchors are made as GitHub makes them";
+    static const std::regex literal(R"re("((?:[^"\\\n]|\\.)*)")re");
+    static const std::regex citation(R"re(([A-Za-z0-9_.-]+\.md)#(.+))re");
+    const std::filesystem::path lesson = fullPath("lesson");
+    int cited = 0;
+    for (const auto &entry : std::filesystem::directory_iterator(lesson / "studio")) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with("diagnosi") || !name.ends_with(".cpp"))
+            continue;
+        const std::string source = readFile(entry.path());
+        for (auto m = std::sregex_iterator(source.begin(), source.end(), literal);
+             m != std::sregex_iterator(); ++m) {
+            const std::string text = (*m)[1].str();
+            if (text.find(".md#") == std::string::npos)
+                continue;
+            const auto line = std::count(source.begin(), source.begin() + m->position(), '\n') + 1;
+            const std::string where =
+                "lesson/studio/" + name + ":" + std::to_string(line) + ": \"" + text + "\"";
+            std::smatch c;
+            if (!std::regex_match(text, c, citation)) {
+                ADD_FAILURE()
+                    << where << ": a section cited within a longer text, where it is "
+                    << "not checked: write it as a literal of its own, \"page.md#anchor\"";
+                continue;
+            }
+            ++cited;
+            const std::filesystem::path page = lesson / c[1].str();
+            if (!std::filesystem::exists(page)) {
+                ADD_FAILURE() << where << ": the lesson has no page " << c[1].str();
+                continue;
+            }
+            const std::vector<std::string> anchors = anchorsOf(readFile(page), utf8);
+            EXPECT_TRUE(std::ranges::find(anchors, c[2].str()) != anchors.end())
+                << where << ": no heading of " << c[1].str() << " has that anchor";
+        }
+    }
+    freelocale(utf8);
+    EXPECT_GT(cited, 0) << "no section cited in lesson/studio/diagnosi*.cpp: the diagnosis's "
+                           "sources have moved, or cite the lesson otherwise";
+}
+
 // A heading as it is written and the anchor GitHub gives it.
 struct Heading {
     const char *name;
