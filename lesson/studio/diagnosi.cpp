@@ -22,10 +22,15 @@ std::size_t comuni(std::string_view uscita, std::string_view testo)
     return static_cast<std::size_t>(u - uscita.begin());
 }
 
-bool concorda(std::string_view uscita, std::string_view testo)
+bool concorda(std::string_view uscita, Prova &p)
 {
-    const std::size_t n = comuni(uscita, testo);
-    return n == testo.size() || n == uscita.size();
+    const std::size_t da = std::min(p.verificati, uscita.size());
+    const std::size_t n = da + comuni(uscita.substr(da), std::string_view(p.testo).substr(da));
+    if (n == p.testo.size() || n == uscita.size()) {
+        p.verificati = p.testo.size();
+        return true;
+    }
+    return false;
 }
 
 std::vector<std::string_view> campi(std::string_view riga)
@@ -121,10 +126,23 @@ static std::size_t carattere(std::string_view s, std::size_t b)
     return n;
 }
 
+// Whether the bytes from b to the end are the start of a UTF-8 character that they cut.
+static bool tagliato(std::string_view s, std::size_t b)
+{
+    const auto primo = static_cast<unsigned char>(s[b]);
+    const std::size_t lunghezza = primo >= 0xf0 ? 4 : primo >= 0xe0 ? 3 : 2;
+    if (s.size() - b >= lunghezza)
+        return false;
+    for (std::size_t i = b + 1; i < s.size(); ++i) {
+        if ((static_cast<unsigned char>(s[i]) & 0xc0U) != 0x80)
+            return false;
+    }
+    return true;
+}
+
 // Refuses what is not text: a byte that no text has (NUL and the other controls but tab, CR and
-// LF, or no UTF-8), or a line longer than any output has. The bytes past the last line read may
-// be cut anywhere, a character among them too.
-static bool eTesto(const Uscita &u, bool tutto)
+// LF, or no UTF-8), or a line longer than any output has. The last bytes may cut a character.
+static bool eTesto(const Uscita &u)
 {
     const std::string_view s = u.testo;
     long long riga = 1;
@@ -140,7 +158,8 @@ static bool eTesto(const Uscita &u, bool tutto)
             return rifiuta(u, riga, "riga più lunga di %zu byte: attesa l'uscita di un programma",
                            rigaMassima);
         const std::size_t n = carattere(s, b);
-        if (n == 0 && !tutto && s.find('\n', b) == std::string_view::npos)
+        // A character cut by the end of what was read, or of a run stopped midway.
+        if (n == 0 && byte >= 0xc2 && byte <= 0xf4 && tagliato(s, b))
             break;
         if (n == 0 || (byte < 0x20 && byte != '\t' && byte != '\r') || byte == 0x7f)
             return rifiuta(u, riga,
@@ -170,7 +189,7 @@ static bool leggi(Uscita &u, std::size_t massimo)
     if (u.testo.empty())
         return rifiuta(u, 0, "il file è vuoto: attesa l'uscita di un programma");
     u.oltre = letti > massimo;
-    return eTesto(u, !u.oltre);
+    return eTesto(u);
 }
 
 // The number of whole lines in the first n bytes.
@@ -196,17 +215,15 @@ static bool contiene(const std::vector<int> &tutte, const std::vector<int> &part
                                [&](int s) { return std::ranges::find(tutte, s) != tutte.end(); });
 }
 
-// Whether the output is cut short: its last line has no newline, or no text is the output whole
-// while some go on past its end.
+// Whether the output is cut short: no text is the output whole, and its last line has no newline
+// or some text goes on past its end.
 static bool tagliata(const Uscita &u, const std::vector<Prova> &prove)
 {
-    if (u.oltre)
-        return false;
-    if (!u.testo.ends_with('\n'))
-        return true;
     const auto intere = [&](const Prova &p) { return intera(u, p); };
     const auto oltre = [&](const Prova &p) { return troncata(u, p); };
-    return std::ranges::none_of(prove, intere) && std::ranges::any_of(prove, oltre);
+    if (u.oltre || std::ranges::any_of(prove, intere))
+        return false;
+    return !u.testo.ends_with('\n') || std::ranges::any_of(prove, oltre);
 }
 
 // The combinations that print the output, whole or, where it is cut short, as far as it goes.
@@ -342,7 +359,7 @@ static void stampaDifferenza(const Programma &p, std::string_view uscita, std::s
         std::string campo = nome != nullptr ? nome : "campo " + std::to_string(c + 1);
         std::printf("Prima differenza %s: riga %zu, %s: %s invece di %s", daChi, r + 1,
                     campo.c_str(), citata(cu[c]).c_str(), citata(ct[c]).c_str());
-        const long long ulp = ulpFra(cu[c], ct[c]);
+        const long long ulp = p.ulp ? ulpFra(cu[c], ct[c]) : -1;
         if (ulp == 0)
             std::fputs(", lo stesso float", stdout);
         else if (ulp > 0)

@@ -228,14 +228,14 @@ void scriviTesto(const Uscita &u, Prova &p, const std::vector<Riga> &righe, doub
     if (conVelocita)
         p.testo = scrivi("velocità limite: %f m/s\n\n", {vLimite}, formati);
     for (const Riga &r : righe) {
-        if (!concorda(u.testo, p.testo))
+        if (!concorda(u.testo, p))
             return;
         p.testo += scrivi(" %f  %f  %f\n", {r.t, r.y, r.v}, formati);
     }
 }
 
-// A model with one choice made, or none, and its forms.
-bool applica(int scelta, Modello &m)
+// The model with one more numeric choice made.
+void applica(int scelta, Modello &m)
 {
     switch (scelta) {
     case Double:
@@ -268,9 +268,8 @@ bool applica(int scelta, Modello &m)
         m.senzaUltimaRiga = true;
         break;
     default:
-        return false;
+        break; // a format choice: the model is the same
     }
-    return true;
 }
 
 // Pairs that no program makes: a precision chosen twice, a half step the scheme does not take.
@@ -343,8 +342,12 @@ bool diagnosiDrelvo(const Uscita &u)
 {
     const std::string_view testo = u.testo;
     const std::string_view prima = testo.substr(0, testo.find('\n'));
-    const bool conVelocita = prima.starts_with("velocità limite:");
-    if (!conVelocita && campi(prima).size() != 3)
+    // The velocity's line, or its start where the output is cut within it.
+    const std::string_view velocita = "velocità limite:";
+    const bool conVelocita =
+        prima.starts_with(velocita) || (!prima.empty() && velocita.starts_with(prima));
+    // A first line cut short is judged by the texts it begins.
+    if (!conVelocita && campi(prima).size() != 3 && testo.find('\n') != std::string_view::npos)
         return rifiuta(u, 1,
                        "attesa «velocità limite: … m/s» o una riga della tabella (tempo, quota, "
                        "velocità), non %s",
@@ -374,6 +377,6 @@ bool diagnosiDrelvo(const Uscita &u)
             }
         }
     }
-    rispondi({"drelvo", scelte, nomeCampo}, u, prove, "");
+    rispondi({scelte, nomeCampo, true}, u, prove, "");
     return true;
 }

@@ -129,11 +129,13 @@ std::array<Matrice, 3> stadi(const Matrice &iniziale, bool indiciDa0, bool righe
 std::string nomeCopie(std::pair<Copia, Copia> copie)
 {
     const auto come = [](Copia c) {
+        if (c == Copia::ConTemporaneo)
+            return std::string("usa una variabile d'appoggio");
         return std::string(c == Copia::PrimaIlPrimo
                                ? "copia il secondo elemento sul primo, poi il primo sul secondo"
                                : "copia il primo elemento sul secondo, poi il secondo sul primo");
     };
-    if (copie.first == Copia::ConTemporaneo)
+    if (copie.first == Copia::ConTemporaneo && copie.second == Copia::ConTemporaneo)
         return "";
     if (copie.first == copie.second)
         return come(copie.first);
@@ -158,16 +160,14 @@ void aggiungiFormati(Prova &p, const Formato &f)
 }
 
 // The three matrices with their separators in the format f, as far as the output agrees.
-std::string testoDi(const Uscita &u, const std::array<Matrice, 3> &m, const Formato &f)
+void scriviTesto(const Uscita &u, const std::array<Matrice, 3> &m, const Formato &f, Prova &p)
 {
-    std::string t;
-    for (std::size_t i = 0; i < m.size() && concorda(u.testo, t); ++i) {
+    for (std::size_t i = 0; i < m.size() && concorda(u.testo, p); ++i) {
         if (i > 0 && f.separatore != nullptr)
-            t += std::string(f.separatore) + (f.crlf ? "\r\n" : "\n");
-        if (concorda(u.testo, t))
-            t += scriviMatrice(m.at(i), f);
+            p.testo.append(f.separatore).append(f.crlf ? "\r\n" : "\n");
+        if (concorda(u.testo, p))
+            p.testo += scriviMatrice(m.at(i), f);
     }
-    return t;
 }
 
 // The combinations of the numeric choices `s` with every set of format choices, each text made
@@ -186,7 +186,7 @@ void conIFormati(const Uscita &u, const std::vector<int> &s, const std::string &
             Prova p{s, forma, {}};
             const Formato f{separatori[separatore], larghezza, !senzaSpazio, crlf};
             aggiungiFormati(p, f);
-            p.testo = testoDi(u, m, f);
+            scriviTesto(u, m, f, p);
             prove.push_back(std::move(p));
         }
     }
@@ -206,7 +206,8 @@ bool diagnosiMarlet(const Uscita &u)
 {
     const std::string_view testo = u.testo;
     const std::string_view prima = testo.substr(0, testo.find('\n'));
-    if (campi(prima).size() != n)
+    // A first line cut short is judged by the texts it begins.
+    if (campi(prima).size() != n && testo.find('\n') != std::string_view::npos)
         return rifiuta(u, 1, "attesa la prima riga della matrice, dieci numeri, non %s",
                        citata(prima).c_str());
 
@@ -224,11 +225,14 @@ bool diagnosiMarlet(const Uscita &u)
                                                      {IndiciDa0, SenzaTemporaneo},
                                                      {RighePerColonne, SenzaTemporaneo}};
     using Copie = std::pair<Copia, Copia>;
-    // Without a temporary, each routine copies one way or the other.
-    const std::vector<Copie> senza = {{Copia::PrimaIlPrimo, Copia::PrimaIlPrimo},
-                                      {Copia::PrimaIlSecondo, Copia::PrimaIlSecondo},
-                                      {Copia::PrimaIlPrimo, Copia::PrimaIlSecondo},
-                                      {Copia::PrimaIlSecondo, Copia::PrimaIlPrimo}};
+    // Without a temporary, in one routine or in both, each copying one way or the other.
+    std::vector<Copie> senza;
+    for (const Copia r : {Copia::ConTemporaneo, Copia::PrimaIlPrimo, Copia::PrimaIlSecondo}) {
+        for (const Copia c : {Copia::ConTemporaneo, Copia::PrimaIlPrimo, Copia::PrimaIlSecondo}) {
+            if (r != Copia::ConTemporaneo || c != Copia::ConTemporaneo)
+                senza.emplace_back(r, c);
+        }
+    }
     const std::vector<Copie> con = {{Copia::ConTemporaneo, Copia::ConTemporaneo}};
     for (const std::vector<int> &s : numeriche) {
         const auto ha = [&](int c) { return std::ranges::find(s, c) != s.end(); };
@@ -236,6 +240,6 @@ bool diagnosiMarlet(const Uscita &u)
             conIFormati(u, s, nomeCopie(c), stadi(iniziale, ha(IndiciDa0), ha(RighePerColonne), c),
                         prove);
     }
-    rispondi({"marlet", scelte, nomeCampo}, u, prove, "");
+    rispondi({scelte, nomeCampo, false}, u, prove, "");
     return true;
 }

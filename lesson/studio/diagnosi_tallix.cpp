@@ -69,7 +69,7 @@ const std::array<Scelta, numeroScelte> scelte = {{
      nullptr},
 }};
 
-constexpr bool applica(int scelta, Somma &s)
+constexpr void applica(int scelta, Somma &s)
 {
     switch (scelta) {
     case Prodotto32:
@@ -103,9 +103,8 @@ constexpr bool applica(int scelta, Somma &s)
         s.termine = Termine::DueDivisioni;
         break;
     default:
-        return false;
+        break; // a format choice: the sum is the same
     }
-    return true;
 }
 
 // Pairs that make no program: a term written two ways, a product where the term has none, a
@@ -284,23 +283,27 @@ const char *nomeCampo(std::string_view riga, std::size_t campo)
     return campo < 6 ? nomi[campo] : nullptr;
 }
 
+// The combinations of format choices that go with each numeric one, the label with the bounds (1)
+// and %g (2), in `prove` one after the other.
+constexpr std::size_t formatiPerCombinazione = 4;
+
 // The runs offered to tell combinations apart, the cheapest first: their bounds.
 // 2 400000 tells the double sum from the backward and the compensated ones: -(1 - 1/400000) lies
 // near a half-way point of the sixth decimal.
-constexpr std::array<std::array<int, 2>, 14> prove_separatrici = {{{2, 2},
-                                                                   {2, 10},
-                                                                   {3, 10},
-                                                                   {2, 42},
-                                                                   {90, 100},
-                                                                   {2, 514},
-                                                                   {2, 1000},
-                                                                   {1658, 10000},
-                                                                   {2, 10000},
-                                                                   {2, 65536},
-                                                                   {2, 100000},
-                                                                   {46341, 65536},
-                                                                   {2, 400000},
-                                                                   {2, 1000000}}};
+constexpr std::array<std::array<int, 2>, 14> esecuzioniSeparatrici = {{{2, 2},
+                                                                       {2, 10},
+                                                                       {3, 10},
+                                                                       {2, 42},
+                                                                       {90, 100},
+                                                                       {2, 514},
+                                                                       {2, 1000},
+                                                                       {1658, 10000},
+                                                                       {2, 10000},
+                                                                       {2, 65536},
+                                                                       {2, 100000},
+                                                                       {46341, 65536},
+                                                                       {2, 400000},
+                                                                       {2, 1000000}}};
 
 // The one more run that tells the combinations `quali` apart, or most of them, and what each
 // prints there; nothing when one is left.
@@ -312,13 +315,14 @@ std::string separa(const Programma &p, const std::vector<Prova> &prove,
     std::size_t migliore = 0;
     std::vector<std::string> stampe;
     std::size_t gruppiMigliori = 0;
-    for (std::size_t r = 0; r < prove_separatrici.size(); ++r) {
-        const std::vector<std::string> parole = {std::to_string(prove_separatrici.at(r)[0]),
-                                                 std::to_string(prove_separatrici.at(r)[1])};
+    for (std::size_t r = 0; r < esecuzioniSeparatrici.size(); ++r) {
+        const std::vector<std::string> parole = {std::to_string(esecuzioniSeparatrici.at(r)[0]),
+                                                 std::to_string(esecuzioniSeparatrici.at(r)[1])};
         std::vector<std::string> s;
         s.reserve(quali.size());
         for (const std::size_t i : quali)
-            s.push_back(stampa(calcola(parole, i / 4, av), static_cast<unsigned>(i % 4)));
+            s.push_back(stampa(calcola(parole, i / formatiPerCombinazione, av),
+                               static_cast<unsigned>(i % formatiPerCombinazione)));
         std::vector<std::string> diverse = s;
         std::ranges::sort(diverse);
         const auto gruppi =
@@ -331,8 +335,8 @@ std::string separa(const Programma &p, const std::vector<Prova> &prove,
         if (gruppi == quali.size())
             break;
     }
-    const int k1 = prove_separatrici.at(migliore)[0];
-    const int k2 = prove_separatrici.at(migliore)[1];
+    const int k1 = esecuzioniSeparatrici.at(migliore)[0];
+    const int k2 = esecuzioniSeparatrici.at(migliore)[1];
     char riga[200];
     if (gruppiMigliori == 1)
         return "Nessuna delle esecuzioni provate le distingue: in ognuna stampano lo stesso.\n";
@@ -368,7 +372,9 @@ std::vector<Esecuzione> esecuzioniIn(std::string_view testo)
         const std::size_t fine = std::min(testo.find('\n', i), testo.size() - 1) + 1;
         std::vector<std::string> parole;
         bool prompt = false;
-        if (eseguiTallix(testo.substr(i, fine - i), parole, prompt)) {
+        std::string_view riga = testo.substr(i, fine - i);
+        riga.remove_suffix(riga.ends_with("\r\n") ? 2 : riga.ends_with('\n') ? 1 : 0);
+        if (eseguiTallix(riga, parole, prompt)) {
             esecuzioni.push_back({fine, fine, parole});
             inUscita = true;
         } else if (prompt) {
@@ -395,6 +401,16 @@ long long terminiDi(const std::vector<Esecuzione> &esecuzioni)
     return termini;
 }
 
+// Whether a run's output in the transcript can be tallix's: a message of its own or its result.
+bool plausibile(std::string_view uscita)
+{
+    for (const char *inizio : {"sommatoria da ", "Devi dare k1 e k2", "k1 e k2 devono"}) {
+        if (uscita.starts_with(inizio))
+            return true;
+    }
+    return false;
+}
+
 // The combination c with each set of format choices: the transcript with each run's output as
 // it prints it, made run by run while one of them agrees with the transcript.
 void conIFormati(const Uscita &u, const std::vector<Esecuzione> &esecuzioni, std::size_t c,
@@ -402,7 +418,7 @@ void conIFormati(const Uscita &u, const std::vector<Esecuzione> &esecuzioni, std
 {
     const std::string_view testo = u.testo;
     const Combinazione &comb = combinazioni.at(c);
-    std::array<Prova, 4> formati;
+    std::array<Prova, formatiPerCombinazione> formati;
     for (unsigned f = 0; f < formati.size(); ++f) {
         Prova &p = formati.at(f);
         p.scelte.assign(comb.scelte.begin(), comb.scelte.begin() + comb.quante);
@@ -412,26 +428,26 @@ void conIFormati(const Uscita &u, const std::vector<Esecuzione> &esecuzioni, std
             p.scelte.push_back(FormatoG);
     }
     const auto vive = [&] {
-        return std::ranges::any_of(formati,
-                                   [&](const Prova &p) { return concorda(testo, p.testo); });
+        return std::ranges::any_of(formati, [&](Prova &p) { return concorda(testo, p); });
     };
     std::size_t fineUltima = 0;
     for (const Esecuzione &e : esecuzioni) {
         for (Prova &p : formati) {
-            if (concorda(testo, p.testo))
+            if (concorda(testo, p))
                 p.testo += testo.substr(fineUltima, e.fineRiga - fineUltima);
         }
-        if (!vive())
+        // What no choice prints costs no sum but the reference's, whose text the answer quotes.
+        if (!vive() || (c > 0 && !plausibile(testo.substr(e.fineRiga, e.fineUscita - e.fineRiga))))
             break;
         const Calcolo calcolo = calcola(e.parole, c, av);
         for (unsigned f = 0; f < formati.size(); ++f) {
-            if (concorda(testo, formati.at(f).testo))
+            if (concorda(testo, formati.at(f)))
                 formati.at(f).testo += stampa(calcolo, f);
         }
         fineUltima = e.fineUscita;
     }
     for (Prova &p : formati) {
-        if (concorda(testo, p.testo))
+        if (concorda(testo, p))
             p.testo += testo.substr(fineUltima);
         prove.push_back(std::move(p));
     }
@@ -439,8 +455,12 @@ void conIFormati(const Uscita &u, const std::vector<Esecuzione> &esecuzioni, std
 
 } // namespace
 
-bool diagnosiTallix(const Uscita &u)
+bool diagnosiTallix(const Uscita &letta)
 {
+    // A transcript saved with CRLF line ends has them from the editor, not from tallix.
+    Uscita u = letta;
+    for (std::size_t i = 0; (i = u.testo.find("\r\n", i)) != std::string::npos;)
+        u.testo.erase(i, 1);
     const std::vector<Esecuzione> esecuzioni = esecuzioniIn(u.testo);
     if (esecuzioni.empty())
         return rifiuta(u, 1,
@@ -451,7 +471,7 @@ bool diagnosiTallix(const Uscita &u)
     std::vector<Prova> prove;
     for (std::size_t c = 0; c < combinazioni.size(); ++c)
         conIFormati(u, esecuzioni, c, av, prove);
-    const Programma p{"tallix", scelte, nomeCampo};
+    const Programma p{scelte, nomeCampo, true};
     rispondi(p, u, prove, separa(p, prove, daSeparare(u, prove), av));
     return true;
 }
