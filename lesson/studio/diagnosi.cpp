@@ -163,8 +163,8 @@ static bool eTesto(const Uscita &u)
             break;
         if (n == 0 || (byte < 0x20 && byte != '\t' && byte != '\r') || byte == 0x7f)
             return rifiuta(u, riga,
-                           "byte 0x%02x, che nessun testo contiene: attesa l'uscita di "
-                           "un programma, in testo UTF-8",
+                           "byte 0x%02x, che non può stare in un testo UTF-8: attesa l'uscita "
+                           "di un programma",
                            byte);
         b += n;
     }
@@ -338,8 +338,8 @@ static void stampaDifferenza(const Programma &p, std::string_view uscita, std::s
     if (r == ru.size() && r == rt.size())
         return;
     if (r == ru.size()) {
-        std::printf("Prima differenza %s: l'uscita finisce alla riga %zu, dove %s stampa "
-                    "ancora la riga %zu: %s.\n",
+        std::printf("Prima differenza %s: l'uscita finisce alla riga %zu, mentre %s stampa "
+                    "anche la riga %zu: %s.\n",
                     daChi, r, chi, r + 1, citata(rt[r]).c_str());
         return;
     }
@@ -361,16 +361,16 @@ static void stampaDifferenza(const Programma &p, std::string_view uscita, std::s
                     campo.c_str(), citata(cu[c]).c_str(), citata(ct[c]).c_str());
         const long long ulp = p.ulp ? ulpFra(cu[c], ct[c]) : -1;
         if (ulp == 0)
-            std::fputs(", lo stesso float", stdout);
+            std::fputs(", stesso valore in float", stdout);
         else if (ulp > 0)
-            std::printf(", a %lld ulp del float", ulp);
+            std::printf(", distanti %lld ulp in float", ulp);
         std::puts(".");
         return;
     }
     std::printf("Prima differenza %s: riga %zu, %s invece di %s (%s).\n", daChi, r + 1,
                 citata(ru[r]).c_str(), citata(rt[r]).c_str(),
-                cu.size() != ct.size() ? "un altro numero di campi"
-                                       : "gli spazi o la fine della riga");
+                cu.size() != ct.size() ? "un numero diverso di campi"
+                                       : "cambiano gli spazi o la fine della riga");
 }
 
 // What each choice of the combinations does and where the lesson explains it, each choice once;
@@ -389,10 +389,12 @@ static void stampaScelte(const Programma &p, const std::vector<Prova> &prove,
             if (!dette.insert(s).second)
                 continue;
             const Scelta &c = p.scelte[static_cast<std::size_t>(s)];
-            std::printf("- %s: %s Nella lezione: %s (in italiano %s).\n", c.id, c.cosaFa, c.sezione,
-                        c.sezioneIt);
+            std::printf("- %s: %s Nella lezione: %s (in italiano: %s).\n", c.id, c.cosaFa,
+                        c.sezione, c.sezioneIt);
             if (sempre && c.sempreUguale != nullptr)
-                std::printf("  Stampa così per ogni ingresso: %s.\n", c.sempreUguale);
+                std::printf("  Stampa sempre gli stessi byte del programma di riferimento: "
+                            "%s.\n",
+                            c.sempreUguale);
         }
     }
 }
@@ -431,30 +433,32 @@ void rispondi(const Programma &p, const Uscita &u, const std::vector<Prova> &pro
         const std::vector<std::size_t> stesse = daSeparare(u, prove);
         const std::vector<std::size_t> altre(stesse.begin() + 1, stesse.end());
         if (!altre.empty()) {
-            std::printf("Stampano gli stessi byte anche: %s.\n", elenco(p, prove, altre).c_str());
+            std::printf("Stampano gli stessi byte anche queste scelte: %s.\n",
+                        elenco(p, prove, altre).c_str());
             stampaScelte(p, prove, altre, true);
         }
     } else if (!s.empty()) {
         std::printf("riprodotto da: %s\n", elenco(p, prove, s).c_str());
-        stampaDifferenza(p, u.testo, prove.front().testo, "dal programma di riferimento",
+        stampaDifferenza(p, u.testo, prove.front().testo, "rispetto al programma di riferimento",
                          "il programma di riferimento");
         stampaScelte(p, prove, s, false);
     } else {
         std::puts("non riprodotto");
-        stampaDifferenza(p, u.testo, prove.front().testo, "dal programma di riferimento",
+        stampaDifferenza(p, u.testo, prove.front().testo, "rispetto al programma di riferimento",
                          "il programma di riferimento");
         long long righe = 0;
         const std::size_t m = migliore(u, prove, righe);
         const long long delRiferimento = righeIn(u.testo, comuni(u.testo, prove.front().testo));
         if (righe <= delRiferimento)
-            std::printf("Nessuna scelta nota riproduce più righe del programma di riferimento "
-                        "(%lld dall'inizio).\n",
+            std::printf("Nessuna scelta nota riproduce più righe iniziali del programma di "
+                        "riferimento (righe uguali dall'inizio: %lld).\n",
                         delRiferimento);
         else {
-            std::printf("Riproduce più righe dall'inizio %s: %lld.\n", nomeDi(p, prove[m]).c_str(),
-                        righe);
+            std::printf("La più vicina fra le scelte note è %s (righe uguali dall'inizio: %lld).\n",
+                        nomeDi(p, prove[m]).c_str(), righe);
             const std::string chi = nomeDi(p, prove[m]);
-            stampaDifferenza(p, u.testo, prove[m].testo, ("da " + chi).c_str(), chi.c_str());
+            stampaDifferenza(p, u.testo, prove[m].testo, ("rispetto a " + chi).c_str(),
+                             chi.c_str());
             stampaScelte(p, prove, {m}, false);
         }
     }
@@ -478,8 +482,8 @@ int diagnosi(const char *programma, std::span<const char *const> file)
         voci, [&](const Voce &x) { return std::strcmp(x.nome, programma) == 0; });
     if (v == std::end(voci)) {
         std::fprintf(stderr,
-                     "studio: programma sconosciuto per la diagnosi: %s (marlet, drelvo o "
-                     "tallix)\n",
+                     "studio: programma sconosciuto per la diagnosi: %s (atteso marlet, drelvo "
+                     "o tallix)\n",
                      programma);
         return EXIT_FAILURE;
     }

@@ -29,26 +29,28 @@ const char *const sezioneIt = "figures.it.md#marlet-nessun-arrotondamento";
 
 const std::array<Scelta, numeroScelte> scelte = {{
     {"indici-da-0", false,
-     "conta da 0 le righe e le colonne da scambiare: scambia la quarta e l'ottava riga, la terza "
-     "e la nona colonna.",
+     "conta da 0 gli indici delle righe e delle colonne da scambiare, e così scambia la quarta "
+     "e l'ottava riga, la terza e la nona colonna.",
      sezione, sezioneIt, nullptr},
     {"righe-per-colonne", false,
-     "scambia le colonne dove sono chieste le righe, e le righe dove sono chieste le colonne.",
+     "scambia le colonne dove si chiede di scambiare le righe, e le righe dove si chiede di "
+     "scambiare le colonne.",
      sezione, sezioneIt, nullptr},
     {"senza-temporaneo", false,
-     "copia un elemento sull'altro senza una variabile d'appoggio, così che entrambi finiscono "
-     "con lo stesso valore.",
+     "scambia due elementi copiando l'uno sull'altro, senza una variabile d'appoggio, e così "
+     "entrambi finiscono con lo stesso valore.",
      sezione, sezioneIt, nullptr},
     {"senza-separatore", true, "non stampa la riga di separazione fra le matrici.", sezione,
      sezioneIt, nullptr},
-    {"separatore-vuoto", true, "separa le matrici con una riga vuota invece che con uno spazio.",
-     sezione, sezioneIt, nullptr},
+    {"separatore-vuoto", true,
+     "separa le matrici con una riga vuota invece che con una riga di un solo spazio.", sezione,
+     sezioneIt, nullptr},
     {"senza-spazio-finale", true,
-     "separa i numeri con uno spazio ma non ne mette uno in fondo alla riga.", sezione, sezioneIt,
+     "separa i numeri con uno spazio ma non ne lascia uno in fondo alla riga.", sezione, sezioneIt,
      nullptr},
-    {"larghezza", true, "stampa i numeri in un campo di un'altra larghezza.", sezione, sezioneIt,
-     nullptr},
-    {"crlf", true, "chiude ogni riga con \\r\\n, come un file di testo di Windows.", sezione,
+    {"larghezza", true, "stampa i numeri in un campo di larghezza diversa da 4.", sezione,
+     sezioneIt, nullptr},
+    {"crlf", true, "termina ogni riga con \\r\\n, come i file di testo di Windows.", sezione,
      sezioneIt, nullptr},
 }};
 
@@ -152,7 +154,7 @@ void aggiungiFormati(Prova &p, const Formato &f)
     if (f.larghezza != 4) {
         p.scelte.push_back(Larghezza);
         p.forma.append(p.forma.empty() ? "" : "; ")
-            .append("larghezza ")
+            .append("campo largo ")
             .append(std::to_string(f.larghezza));
     }
     if (f.crlf)

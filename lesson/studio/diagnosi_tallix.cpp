@@ -39,32 +39,35 @@ const char *const sezioneRimediIt = "figures.it.md#rimedi-un-altro-ordine-o-la-c
 
 const std::array<Scelta, numeroScelte> scelte = {{
     {"prodotto-32-bit", false,
-     "calcola (1-k)*k in int, che da k = 46342 va oltre 2147483647 e si riduce modulo 2^32.",
+     "calcola (1-k)*k in int: da k = 46342 il prodotto scende sotto -2147483648, il minimo di "
+     "un int, e si riduce modulo 2^32.",
      sezioneSomma, sezioneSommaIt, nullptr},
     {"double", false, "calcola i termini e la somma in double.", sezioneSomma, sezioneSommaIt,
      nullptr},
     {"letterale-double", false,
-     "somma in float, ma scrive 1.0/…: ogni termine è un double, e ogni addizione è fatta in "
-     "double e poi arrotondata al float.",
+     "tiene la somma in float ma scrive 1.0/…: ogni termine è un double, quindi ogni addizione "
+     "è fatta in double e il risultato arrotondato a float.",
      sezioneSomma, sezioneSommaIt, nullptr},
-    {"indietro", false, "somma da k2 a k1, i termini piccoli per primi.", sezioneRimedi,
+    {"indietro", false, "somma all'indietro, da k2 a k1: prima i termini piccoli.", sezioneRimedi,
      sezioneRimediIt, nullptr},
-    {"kahan", false, "somma in float con la compensazione di Kahan.", sezioneRimedi,
+    {"kahan", false, "somma in float con l'algoritmo di somma compensata di Kahan.", sezioneRimedi,
      sezioneRimediIt, nullptr},
-    {"senza-k2", false, "somma fino a k2 - 1, senza l'ultimo termine.", sezioneSomma,
+    {"senza-k2", false, "somma solo fino a k2 - 1, senza l'ultimo termine.", sezioneSomma,
      sezioneSommaIt, nullptr},
-    {"senza-k1", false, "somma da k1 + 1, senza il primo termine.", sezioneSomma, sezioneSommaIt,
-     nullptr},
+    {"senza-k1", false, "somma solo da k1 + 1, senza il primo termine.", sezioneSomma,
+     sezioneSommaIt, nullptr},
     {"divisione-intera", false,
-     "scrive 1/((1-k)*k) fra interi: la divisione intera dà 0 per ogni k, e la somma resta 0.",
+     "scrive 1/((1-k)*k) con operandi interi: la divisione intera dà 0 per ogni k, e la somma "
+     "resta 0.",
      sezioneSomma, sezioneSommaIt, nullptr},
-    {"frazioni-parziali", false, "somma i termini scritti come 1/(1-k) + 1/k, in float.",
+    {"frazioni-parziali", false,
+     "scompone ogni termine in fratti semplici, 1/(1-k) + 1/k, e lo calcola in float.",
      sezioneSomma, sezioneSommaIt, nullptr},
-    {"due-divisioni", false, "calcola ogni termine come 1/(1-k)/k, due divisioni in float.",
+    {"due-divisioni", false, "calcola ogni termine con due divisioni in float, 1/(1-k)/k.",
      sezioneSomma, sezioneSommaIt, nullptr},
     {"etichetta-con-limiti", true,
-     "scrive nella riga del risultato i limiti dati, non il testo fisso «da 2 a 10».", sezioneSomma,
-     sezioneSommaIt, nullptr},
+     "scrive nella riga del risultato i limiti ricevuti, invece del testo fisso «da 2 a 10».",
+     sezioneSomma, sezioneSommaIt, nullptr},
     {"formato-g", true, "stampa la somma con %g invece di %f.", sezioneSomma, sezioneSommaIt,
      nullptr},
 }};
@@ -176,8 +179,9 @@ void avanza(Avanzamento &a, long long termini)
     if (ora - a.inizio < std::chrono::seconds(1) || ora - a.ultima < std::chrono::seconds(1))
         return;
     a.ultima = ora;
-    std::fprintf(stderr, "studio: %s: diagnosi in corso, %lld termini di al più %lld\n", a.nome,
-                 a.fatti, a.totali);
+    std::fprintf(stderr,
+                 "studio: %s: diagnosi in corso, %lld termini calcolati su un massimo di %lld\n",
+                 a.nome, a.fatti, a.totali);
 }
 
 // Each combination's sum, its progress told to `av`.
@@ -339,16 +343,17 @@ std::string separa(const Programma &p, const std::vector<Prova> &prove,
     const int k2 = esecuzioniSeparatrici.at(migliore)[1];
     char riga[200];
     if (gruppiMigliori == 1)
-        return "Nessuna delle esecuzioni provate le distingue: in ognuna stampano lo stesso.\n";
+        return "Nessuna delle esecuzioni provate le distingue: in ognuna stampano le stesse "
+               "righe.\n";
     if (gruppiMigliori == quali.size())
         std::snprintf(riga, sizeof riga,
-                      "Per distinguerle basta un'altra esecuzione, ./tallix %d %d, che "
-                      "stamperebbe:\n",
+                      "Per distinguerle basta un'altra esecuzione, ./tallix %d %d, in cui "
+                      "stamperebbero:\n",
                       k1, k2);
     else
         std::snprintf(riga, sizeof riga,
                       "Nessuna delle esecuzioni provate le distingue tutte; quella che ne separa "
-                      "di più è ./tallix %d %d, che stamperebbe:\n",
+                      "di più è ./tallix %d %d, in cui stamperebbero:\n",
                       k1, k2);
     std::string t = riga;
     for (std::size_t j = 0; j < quali.size(); ++j) {

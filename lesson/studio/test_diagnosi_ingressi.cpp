@@ -43,11 +43,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Refused{"Empty", "drelvo", "", "il file è vuoto: attesa l'uscita di un programma"},
         Refused{"NulByte", "drelvo", std::string(" 0.000000  10.000000\0 0.000000\n", 31),
-                "riga 1: byte 0x00, che nessun testo contiene: attesa l'uscita di un programma, "
-                "in testo UTF-8"},
+                "riga 1: byte 0x00, che non può stare in un testo UTF-8: attesa l'uscita di un "
+                "programma"},
         Refused{"NotUtf8", "marlet", marletLine + "caf\xe9\n",
-                "riga 2: byte 0xe9, che nessun testo contiene: attesa l'uscita di un programma, "
-                "in testo UTF-8"},
+                "riga 2: byte 0xe9, che non può stare in un testo UTF-8: attesa l'uscita di un "
+                "programma"},
         Refused{"LineOfAMegabyte", "tallix", "$ ./tallix 2 10\n" + std::string(1 << 20, '9'),
                 "riga 2: riga più lunga di 1024 byte: attesa l'uscita di un programma"},
         Refused{"TranscriptWithoutARun", "tallix", "$ ls\ndrelvo.txt\n",
@@ -75,8 +75,8 @@ TEST_F(Diagnosis, ReadsNoMoreThanItNeeds)
 {
     const RunResult r = runProgram(STUDIO_PATH, {"diagnosi", "drelvo", "/dev/zero"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "studio: /dev/zero: riga 1: byte 0x00, che nessun testo contiene: attesa "
-                     "l'uscita di un programma, in testo UTF-8\n");
+    EXPECT_EQ(r.err, "studio: /dev/zero: riga 1: byte 0x00, che non può stare in un testo UTF-8: "
+                     "attesa l'uscita di un programma\n");
 }
 
 // Several files: a block for each that is an output, headed by its name; a refused one has none,
@@ -105,7 +105,7 @@ TEST_F(Diagnosis, TellsAnOutputLongerThanAnyChoicePrints)
     const RunResult r =
         runProgram(STUDIO_PATH, {"diagnosi", "drelvo", "due.txt"}, {.workdir = folder});
     EXPECT_EQ(r.status, 0);
-    EXPECT_TRUE(r.out.starts_with("non riprodotto\nPrima differenza dal programma di "
+    EXPECT_TRUE(r.out.starts_with("non riprodotto\nPrima differenza rispetto al programma di "
                                   "riferimento: la riga 197, «velocità limite: 7.000000 m/s», "
                                   "che il programma di riferimento non stampa (finisce alla riga "
                                   "196).\n"))
