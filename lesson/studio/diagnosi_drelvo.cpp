@@ -33,6 +33,9 @@ enum : std::uint8_t {
 
 const char *const sezioneSchema = "figures.md#the-scheme";
 const char *const sezioneSchemaIt = "figures.it.md#lo-schema";
+// How a program writes its figures changes bytes, not values: the diagnosis's own section.
+const char *const sezioneFormati = "figures.md#diagnosing-your-own-program";
+const char *const sezioneFormatiIt = "figures.it.md#diagnosi-del-proprio-programma";
 
 const std::array<Scelta, numeroScelte> scelte = {{
     {"double", false, "calcola tutto in double, costanti comprese.",
@@ -73,17 +76,14 @@ const std::array<Scelta, numeroScelte> scelte = {{
     {"senza-ultima-riga", false,
      "non stampa la riga dell'arrivo al suolo, quella con quota nulla o negativa.", sezioneSchema,
      sezioneSchemaIt, nullptr},
-    {"crlf", true, "termina ogni riga con \\r\\n, come i file di testo di Windows.",
-     "figures.md#1-one-rounding-drelvos-time-column",
-     "figures.it.md#1-un-solo-arrotondamento-la-colonna-del-tempo-di-drelvo", nullptr},
+    {"crlf", true, "termina ogni riga con \\r\\n, come i file di testo di Windows.", sezioneFormati,
+     sezioneFormatiIt, nullptr},
     {"virgola", true,
      "scrive i numeri con la virgola decimale, come fa printf dopo setlocale(LC_ALL, \"\") "
      "con le impostazioni locali italiane.",
-     "figures.md#1-one-rounding-drelvos-time-column",
-     "figures.it.md#1-un-solo-arrotondamento-la-colonna-del-tempo-di-drelvo", nullptr},
+     sezioneFormati, sezioneFormatiIt, nullptr},
     {"formato-g", true, "stampa con %g invece di %f: sei cifre significative, non sei decimali.",
-     "figures.md#1-one-rounding-drelvos-time-column",
-     "figures.it.md#1-un-solo-arrotondamento-la-colonna-del-tempo-di-drelvo", nullptr},
+     sezioneFormati, sezioneFormatiIt, nullptr},
 }};
 
 // A student's drelvo: the numeric choices it makes. The multiply-adds it fuses: those of the

@@ -26,6 +26,9 @@ enum : std::uint8_t {
 
 const char *const sezione = "figures.md#marlet-nothing-rounds";
 const char *const sezioneIt = "figures.it.md#marlet-nessun-arrotondamento";
+// How a program writes its figures changes bytes, not values: the diagnosis's own section.
+const char *const sezioneFormati = "figures.md#diagnosing-your-own-program";
+const char *const sezioneFormatiIt = "figures.it.md#diagnosi-del-proprio-programma";
 
 const std::array<Scelta, numeroScelte> scelte = {{
     {"indici-da-0", false,
@@ -40,18 +43,18 @@ const std::array<Scelta, numeroScelte> scelte = {{
      "scambia due elementi copiando l'uno sull'altro, senza una variabile d'appoggio, e così "
      "entrambi finiscono con lo stesso valore.",
      sezione, sezioneIt, nullptr},
-    {"senza-separatore", true, "non stampa la riga di separazione fra le matrici.", sezione,
-     sezioneIt, nullptr},
+    {"senza-separatore", true, "non stampa la riga di separazione fra le matrici.", sezioneFormati,
+     sezioneFormatiIt, nullptr},
     {"separatore-vuoto", true,
-     "separa le matrici con una riga vuota invece che con una riga di un solo spazio.", sezione,
-     sezioneIt, nullptr},
+     "separa le matrici con una riga vuota invece che con una riga di un solo spazio.",
+     sezioneFormati, sezioneFormatiIt, nullptr},
     {"senza-spazio-finale", true,
-     "separa i numeri con uno spazio ma non ne lascia uno in fondo alla riga.", sezione, sezioneIt,
-     nullptr},
-    {"larghezza", true, "stampa i numeri in un campo di larghezza diversa da 4.", sezione,
-     sezioneIt, nullptr},
-    {"crlf", true, "termina ogni riga con \\r\\n, come i file di testo di Windows.", sezione,
-     sezioneIt, nullptr},
+     "separa i numeri con uno spazio ma non ne lascia uno in fondo alla riga.", sezioneFormati,
+     sezioneFormatiIt, nullptr},
+    {"larghezza", true, "stampa i numeri in un campo di larghezza diversa da 4.", sezioneFormati,
+     sezioneFormatiIt, nullptr},
+    {"crlf", true, "termina ogni riga con \\r\\n, come i file di testo di Windows.", sezioneFormati,
+     sezioneFormatiIt, nullptr},
 }};
 
 constexpr int n = 10;

@@ -36,6 +36,9 @@ const char *const sezioneSomma = "figures.md#2-a-sum-that-stops-tallix";
 const char *const sezioneSommaIt = "figures.it.md#2-una-somma-che-si-ferma-tallix";
 const char *const sezioneRimedi = "figures.md#remedies-another-order-or-compensation";
 const char *const sezioneRimediIt = "figures.it.md#rimedi-un-altro-ordine-o-la-compensazione";
+// How a program writes its figures changes bytes, not values: the diagnosis's own section.
+const char *const sezioneFormati = "figures.md#diagnosing-your-own-program";
+const char *const sezioneFormatiIt = "figures.it.md#diagnosi-del-proprio-programma";
 
 const std::array<Scelta, numeroScelte> scelte = {{
     {"prodotto-32-bit", false,
@@ -67,8 +70,8 @@ const std::array<Scelta, numeroScelte> scelte = {{
      sezioneSomma, sezioneSommaIt, nullptr},
     {"etichetta-con-limiti", true,
      "scrive nella riga del risultato i limiti ricevuti, invece del testo fisso «da 2 a 10».",
-     sezioneSomma, sezioneSommaIt, nullptr},
-    {"formato-g", true, "stampa la somma con %g invece di %f.", sezioneSomma, sezioneSommaIt,
+     sezioneFormati, sezioneFormatiIt, nullptr},
+    {"formato-g", true, "stampa la somma con %g invece di %f.", sezioneFormati, sezioneFormatiIt,
      nullptr},
 }};
 
@@ -256,14 +259,19 @@ std::string stampa(const Calcolo &c, unsigned formati)
     return t + std::string(riga, static_cast<std::size_t>(n));
 }
 
-// The words of a line that runs tallix: after a prompt that ends in "$ ", or with none, a path
-// whose last part is tallix. `prompt` says whether the line had a prompt.
-bool eseguiTallix(std::string_view riga, std::vector<std::string> &parole, bool &prompt)
+// The words of a line that runs tallix: after a prompt that ends in "$ ", or with none where the
+// transcript shows no prompt (`conPrompt` false), a path whose last part is tallix; where it
+// shows one, a line without it is output, as `ls` prints "tallix". `prompt` says whether the line
+// had a prompt.
+bool eseguiTallix(std::string_view riga, bool conPrompt, std::vector<std::string> &parole,
+                  bool &prompt)
 {
     const std::size_t dollaro = riga.find("$ ");
     prompt = dollaro != std::string_view::npos;
     if (prompt)
         riga.remove_prefix(dollaro + 2);
+    else if (conPrompt)
+        return false;
     const std::vector<std::string_view> c = campi(riga);
     if (c.empty())
         return false;
@@ -373,13 +381,14 @@ std::vector<Esecuzione> esecuzioniIn(std::string_view testo)
 {
     std::vector<Esecuzione> esecuzioni;
     bool inUscita = false; // the lines are a run's output
+    const bool conPrompt = testo.find("$ ") != std::string_view::npos;
     for (std::size_t i = 0; i < testo.size();) {
         const std::size_t fine = std::min(testo.find('\n', i), testo.size() - 1) + 1;
         std::vector<std::string> parole;
         bool prompt = false;
         std::string_view riga = testo.substr(i, fine - i);
         riga.remove_suffix(riga.ends_with("\r\n") ? 2 : riga.ends_with('\n') ? 1 : 0);
-        if (eseguiTallix(riga, parole, prompt)) {
+        if (eseguiTallix(riga, conPrompt, parole, prompt)) {
             esecuzioni.push_back({fine, fine, parole});
             inUscita = true;
         } else if (prompt) {
