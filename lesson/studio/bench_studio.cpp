@@ -62,7 +62,7 @@ static std::string uscitaDi(const char *programma, const std::string &args, cons
 static std::string nuovo(const char *nome)
 {
     std::filesystem::create_directories(cartella);
-    const std::string f = cartella + "/" + nome;
+    std::string f = cartella + "/" + nome;
     std::filesystem::remove(f);
     return f;
 }

@@ -418,11 +418,9 @@ long long terminiDi(const std::vector<Esecuzione> &esecuzioni)
 // Whether a run's output in the transcript can be tallix's: a message of its own or its result.
 bool plausibile(std::string_view uscita)
 {
-    for (const char *inizio : {"sommatoria da ", "Devi dare k1 e k2", "k1 e k2 devono"}) {
-        if (uscita.starts_with(inizio))
-            return true;
-    }
-    return false;
+    const std::array<std::string_view, 3> inizi = {"sommatoria da ", "Devi dare k1 e k2",
+                                                   "k1 e k2 devono"};
+    return std::ranges::any_of(inizi, [&](std::string_view i) { return uscita.starts_with(i); });
 }
 
 // The combination c with each set of format choices: the transcript with each run's output as
@@ -469,23 +467,23 @@ void conIFormati(const Uscita &u, const std::vector<Esecuzione> &esecuzioni, std
 
 } // namespace
 
-bool diagnosiTallix(const Uscita &letta)
+bool diagnosiTallix(const Uscita &u)
 {
     // A transcript saved with CRLF line ends has them from the editor, not from tallix.
-    Uscita u = letta;
-    for (std::size_t i = 0; (i = u.testo.find("\r\n", i)) != std::string::npos;)
-        u.testo.erase(i, 1);
-    const std::vector<Esecuzione> esecuzioni = esecuzioniIn(u.testo);
+    Uscita t = u;
+    for (std::size_t i = 0; (i = t.testo.find("\r\n", i)) != std::string::npos;)
+        t.testo.erase(i, 1);
+    const std::vector<Esecuzione> esecuzioni = esecuzioniIn(t.testo);
     if (esecuzioni.empty())
-        return rifiuta(u, 1,
+        return rifiuta(t, 1,
                        "nessuna esecuzione di tallix: attesa una riga come «$ ./tallix 2 100000», "
                        "seguita da ciò che stampa");
     const auto ora = std::chrono::steady_clock::now();
-    Avanzamento av{u.nome.c_str(), 0, terminiDi(esecuzioni) * numeroCombinazioni, ora, ora};
+    Avanzamento av{t.nome.c_str(), 0, terminiDi(esecuzioni) * numeroCombinazioni, ora, ora};
     std::vector<Prova> prove;
     for (std::size_t c = 0; c < combinazioni.size(); ++c)
-        conIFormati(u, esecuzioni, c, av, prove);
+        conIFormati(t, esecuzioni, c, av, prove);
     const Programma p{scelte, nomeCampo, true};
-    rispondi(p, u, prove, separa(p, prove, daSeparare(u, prove), av));
+    rispondi(p, t, prove, separa(p, prove, daSeparare(t, prove), av));
     return true;
 }
