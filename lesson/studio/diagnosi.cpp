@@ -247,8 +247,11 @@ static std::vector<std::size_t> minime(const std::vector<Prova> &prove,
     });
     std::vector<std::size_t> m;
     for (const std::size_t i : tutte) {
-        const bool maggiore = std::ranges::any_of(
-            m, [&](std::size_t j) { return contiene(prove[i].scelte, prove[j].scelte); });
+        // The same choices in another form (fma's other sites) are kept, to be told too.
+        const bool maggiore = std::ranges::any_of(m, [&](std::size_t j) {
+            return prove[j].scelte.size() < prove[i].scelte.size() &&
+                   contiene(prove[i].scelte, prove[j].scelte);
+        });
         if (!maggiore)
             m.push_back(i);
     }
