@@ -290,7 +290,7 @@ std::string nomeDi(const Programma &p, const Prova &prova)
 
 // The ids of the combinations, each once, in their order, separated by ", ".
 static std::string elenco(const Programma &p, const std::vector<Prova> &prove,
-                          const std::vector<std::size_t> &quali)
+                          std::span<const std::size_t> quali)
 {
     std::string e;
     std::set<std::string> visti;
@@ -379,7 +379,7 @@ static void stampaDifferenza(const Programma &p, std::string_view uscita, std::s
 // What each choice of the combinations does and where the lesson explains it, each choice once;
 // with `sempre`, why it prints the reference's bytes whatever the input, where it does.
 static void stampaScelte(const Programma &p, const std::vector<Prova> &prove,
-                         const std::vector<std::size_t> &quali, bool sempre)
+                         std::span<const std::size_t> quali, bool sempre)
 {
     std::set<int> dette;
     std::set<std::string> forme;
@@ -434,7 +434,7 @@ void rispondi(const Programma &p, const Uscita &u, const std::vector<Prova> &pro
     if (uguale) {
         std::puts("uguale");
         const std::vector<std::size_t> stesse = daSeparare(u, prove);
-        const std::vector<std::size_t> altre(stesse.begin() + 1, stesse.end());
+        const std::span<const std::size_t> altre = std::span(stesse).subspan(1);
         if (!altre.empty()) {
             std::printf("Stampano gli stessi byte anche queste scelte: %s.\n",
                         elenco(p, prove, altre).c_str());
@@ -462,7 +462,7 @@ void rispondi(const Programma &p, const Uscita &u, const std::vector<Prova> &pro
             const std::string chi = nomeDi(p, prove[m]);
             stampaDifferenza(p, u.testo, prove[m].testo, ("rispetto a " + chi).c_str(),
                              chi.c_str());
-            stampaScelte(p, prove, {m}, false);
+            stampaScelte(p, prove, std::span(&m, 1), false);
         }
     }
     std::fputs(altro.c_str(), stdout);
