@@ -130,7 +130,11 @@ static std::size_t carattere(std::string_view s, std::size_t b)
 static bool tagliato(std::string_view s, std::size_t b)
 {
     const auto primo = static_cast<unsigned char>(s[b]);
-    const std::size_t lunghezza = primo >= 0xf0 ? 4 : primo >= 0xe0 ? 3 : 2;
+    std::size_t lunghezza = 2;
+    if (primo >= 0xf0)
+        lunghezza = 4;
+    else if (primo >= 0xe0)
+        lunghezza = 3;
     if (s.size() - b >= lunghezza)
         return false;
     for (std::size_t i = b + 1; i < s.size(); ++i) {
@@ -171,24 +175,34 @@ static bool eTesto(const Uscita &u)
     return true;
 }
 
+// Reads at most `massimo` bytes and one more from f; errno is the reason of a failure.
+static bool leggiDa(std::FILE *f, Uscita &u, std::size_t massimo)
+{
+    u.testo.resize(massimo + 1);
+    u.testo.resize(std::fread(u.testo.data(), 1, u.testo.size(), f));
+    return std::ferror(f) == 0;
+}
+
 // Reads the file named, or standard input for "-", at most `massimo` bytes and one more.
 static bool leggi(Uscita &u, std::size_t massimo)
 {
-    std::FILE *f = u.nome == "-" ? stdin : std::fopen(u.nome.c_str(), "rb");
-    if (f == nullptr)
-        return rifiuta(u, 0, "%s", std::strerror(errno));
-    u.testo.resize(massimo + 1);
-    const std::size_t letti = std::fread(u.testo.data(), 1, u.testo.size(), f);
-    const bool errore = std::ferror(f) != 0;
-    const int motivo = errno;
-    if (f != stdin)
+    bool letto = false;
+    if (u.nome == "-") {
+        letto = leggiDa(stdin, u, massimo);
+    } else {
+        std::FILE *f = std::fopen(u.nome.c_str(), "rb");
+        if (f == nullptr)
+            return rifiuta(u, 0, "%s", std::strerror(errno));
+        letto = leggiDa(f, u, massimo);
+        const int motivo = errno;
         std::fclose(f);
-    u.testo.resize(letti);
-    if (errore)
-        return rifiuta(u, 0, "%s", std::strerror(motivo));
+        errno = motivo;
+    }
+    if (!letto)
+        return rifiuta(u, 0, "%s", std::strerror(errno));
     if (u.testo.empty())
         return rifiuta(u, 0, "il file è vuoto: attesa l'uscita di un programma");
-    u.oltre = letti > massimo;
+    u.oltre = u.testo.size() > massimo;
     return eTesto(u);
 }
 

@@ -284,7 +284,7 @@ bool compatibili(int a, int b)
         return false;
     if ((a == Double || a == Eulero) && b == MezzoPassoFloat)
         return false;
-    return !(a == Eulero && b == UnaStima);
+    return a != Eulero || b != UnaStima;
 }
 
 const char *nomeCampo(std::string_view riga, std::size_t campo)

@@ -126,7 +126,7 @@ constexpr bool compatibili(int a, int b)
         return false;
     if ((a == Double || a == LetteraleDouble) && (b == LetteraleDouble || b == Kahan))
         return false;
-    return !(a == LetteraleDouble && b == DivisioneIntera);
+    return a != LetteraleDouble || b != DivisioneIntera;
 }
 
 // The combinations tried: the reference, each numeric choice alone, each pair that a program
@@ -387,7 +387,8 @@ std::vector<Esecuzione> esecuzioniIn(std::string_view testo)
         std::vector<std::string> parole;
         bool prompt = false;
         std::string_view riga = testo.substr(i, fine - i);
-        riga.remove_suffix(riga.ends_with("\r\n") ? 2 : riga.ends_with('\n') ? 1 : 0);
+        if (riga.ends_with('\n')) // a transcript's CRLF are LF by now
+            riga.remove_suffix(1);
         if (eseguiTallix(riga, conPrompt, parole, prompt)) {
             esecuzioni.push_back({fine, fine, parole});
             inUscita = true;
