@@ -7,62 +7,53 @@
 #include <algorithm>
 #include <iterator>
 // NOLINTBEGIN(cert-dcl58-cpp): the names the library of the standard gives, where it lacks them
-namespace std {
+namespace std
+{
 #ifndef __cpp_lib_bit_cast
-template <class To, class From>
-constexpr To bit_cast(const From &from) noexcept
+template <class To, class From> constexpr To bit_cast(const From &from) noexcept
 {
     return __builtin_bit_cast(To, from);
 }
 #endif
-namespace ranges {
-template <class R, class T>
-constexpr auto count(R &&r, const T &v)
+namespace ranges
+{
+template <class R, class T> constexpr auto count(R &&r, const T &v)
 {
     return std::count(std::begin(r), std::end(r), v);
 }
-template <class R, class T>
-constexpr auto find(R &&r, const T &v)
+template <class R, class T> constexpr auto find(R &&r, const T &v)
 {
     return std::find(std::begin(r), std::end(r), v);
 }
-template <class R, class P>
-constexpr auto find_if(R &&r, P p)
+template <class R, class P> constexpr auto find_if(R &&r, P p)
 {
     return std::find_if(std::begin(r), std::end(r), p);
 }
-template <class R, class P>
-constexpr bool all_of(R &&r, P p)
+template <class R, class P> constexpr bool all_of(R &&r, P p)
 {
     return std::all_of(std::begin(r), std::end(r), p);
 }
-template <class R, class P>
-constexpr bool any_of(R &&r, P p)
+template <class R, class P> constexpr bool any_of(R &&r, P p)
 {
     return std::any_of(std::begin(r), std::end(r), p);
 }
-template <class R, class P>
-constexpr bool none_of(R &&r, P p)
+template <class R, class P> constexpr bool none_of(R &&r, P p)
 {
     return std::none_of(std::begin(r), std::end(r), p);
 }
-template <class R1, class R2>
-constexpr auto mismatch(R1 &&a, R2 &&b)
+template <class R1, class R2> constexpr auto mismatch(R1 &&a, R2 &&b)
 {
     return std::mismatch(std::begin(a), std::end(a), std::begin(b), std::end(b));
 }
-template <class R, class T>
-constexpr void replace(R &&r, const T &from, const T &to)
+template <class R, class T> constexpr void replace(R &&r, const T &from, const T &to)
 {
     std::replace(std::begin(r), std::end(r), from, to);
 }
-template <class R>
-void sort(R &&r)
+template <class R> void sort(R &&r)
 {
     std::sort(std::begin(r), std::end(r));
 }
-template <class R, class C>
-void stable_sort(R &&r, C c)
+template <class R, class C> void stable_sort(R &&r, C c)
 {
     std::stable_sort(std::begin(r), std::end(r), c);
 }

@@ -15,8 +15,8 @@ set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodej
 # A module per program, started by the page as often as it likes: its factory's name set where it
 # is built; no run at load; its runtime ended at exit, so that stdio is flushed; the wasm inside
 # the script, as a page opened from the file system may fetch nothing; FS for its files and its
-# standard streams.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-sMODULARIZE -sENVIRONMENT=web,worker -sSINGLE_FILE -sINVOKE_RUN=0 -sEXIT_RUNTIME -sALLOW_MEMORY_GROWTH -sEXPORTED_RUNTIME_METHODS=callMain,FS")
+# standard streams, in every program, even one that opens no file.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-sMODULARIZE -sENVIRONMENT=web,worker -sSINGLE_FILE -sINVOKE_RUN=0 -sEXIT_RUNTIME -sALLOW_MEMORY_GROWTH -sFORCE_FILESYSTEM -sEXPORTED_RUNTIME_METHODS=callMain,FS")
 
 # Debian 12's emscripten has libc++ 13, which lacks C++20 algorithms that the sources call: given
 # to every source, and empty with a newer library.

@@ -21,10 +21,14 @@ const disegni = (() => {
     return { righe, nomi };
   }
   const nome = (t, i, altrimenti) => (t.nomi[i] || altrimenti).replace(/_/g, " ");
+  // At most this many points a line: a longer table is drawn from every k-th row, its last too.
+  const puntiMassimi = 20000;
   function serie(t, x, y, etichetta, f = (v) => v) {
+    const k = Math.ceil(t.righe.length / puntiMassimi);
+    const righe = t.righe.filter((r, i) => i % k === 0 || i === t.righe.length - 1);
     return {
       label: etichetta,
-      data: t.righe.map((r) => ({ x: r[x], y: f(r[y]) })),
+      data: righe.map((r) => ({ x: r[x], y: f(r[y]) })),
       pointRadius: t.righe.length > 400 ? 0 : 2,
       borderWidth: 2,
       showLine: true,

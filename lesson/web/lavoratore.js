@@ -5,12 +5,21 @@
 function lavoratore() {
   self.onmessage = function (messaggio) {
     const { programma, argomenti, file } = messaggio.data;
-    const uscita = [];
-    const errori = [];
+    // A stream's bytes in blocks, as the longest table runs to tens of megabytes.
+    const flusso = () => ({ blocchi: [], blocco: new Uint8Array(1 << 16), n: 0 });
+    const uscita = flusso();
+    const errori = flusso();
     let stato = null;
-    const byte = (dove) => (c) => {
-      if (c !== null) dove.push(c < 0 ? c + 256 : c);
+    const byte = (f) => (c) => {
+      if (c === null) return;
+      if (f.n === f.blocco.length) {
+        f.blocchi.push(f.blocco);
+        f.blocco = new Uint8Array(f.blocco.length);
+        f.n = 0;
+      }
+      f.blocco[f.n++] = c;
     };
+    const tutto = (f) => new Blob([...f.blocchi, f.blocco.subarray(0, f.n)]);
     self[programma]({
       // Each byte as the program writes it, as a terminal would take it: print would cut lines.
       preRun: [
@@ -28,7 +37,7 @@ function lavoratore() {
         if (stato === null) stato = r;
       } catch (e) {
         if (stato === null) {
-          errori.push(...new TextEncoder().encode(String(e) + "\n"));
+          for (const c of new TextEncoder().encode(String(e) + "\n")) byte(errori)(c);
           stato = -1;
         }
       }
@@ -39,8 +48,8 @@ function lavoratore() {
         drelvo = null;
       }
       self.postMessage({
-        uscita: new Uint8Array(uscita),
-        errori: new Uint8Array(errori),
+        uscita: tutto(uscita),
+        errori: tutto(errori),
         stato,
         drelvo,
       });

@@ -21,6 +21,8 @@ const testi = {
     uscita: "Uscita standard",
     errori: "Standard error",
     lingua: "English",
+    troncata: "L'uscita è lunga: qui se ne vedono i primi 4 MiB.",
+    tutta: "Scarica l'uscita intera",
     sconosciuto: "programma o comando sconosciuto",
   },
   en: {
@@ -41,6 +43,8 @@ const testi = {
     uscita: "Standard output",
     errori: "Standard error",
     lingua: "Italiano",
+    troncata: "The output is long: its first 4 MiB are shown here.",
+    tutta: "Download the whole output",
     sconosciuto: "unknown program or command",
   },
 };
@@ -191,6 +195,7 @@ function parole(riga) {
   return w;
 }
 
+const mostrabili = 1 << 22;
 let attuale = null;
 let grafico = null;
 function esegui(riga) {
@@ -204,6 +209,7 @@ function esegui(riga) {
   $("errori").textContent = "";
   $("stato").textContent = "";
   $("scarica").hidden = true;
+  $("troncata").hidden = true;
   $("disegno").hidden = true;
   const inizio = performance.now();
   const corsa = corri(w[0], w.slice(1), fileIncollati());
@@ -215,15 +221,21 @@ function esegui(riga) {
     }
   }, 100);
   attuale = { corsa, orologio, inizio };
-  corsa.risposta.then((r) => {
+  corsa.risposta.then(async (r) => {
+    if (!attuale || attuale.corsa !== corsa) return;
+    const testo = await r.uscita.text();
+    const errori = await r.errori.text();
     if (!attuale || attuale.corsa !== corsa) return;
     clearInterval(orologio);
     attuale = null;
     $("ferma").hidden = true;
     $("progresso").textContent = "";
-    const testo = new TextDecoder().decode(r.uscita);
-    uscita.textContent = testo;
-    $("errori").textContent = new TextDecoder().decode(r.errori);
+    // A page lays out a few megabytes of text at once; a longer output is shown cut, and offered
+    // whole as a file.
+    uscita.textContent = testo.length > mostrabili ? testo.slice(0, mostrabili) : testo;
+    $("troncata").hidden = testo.length <= mostrabili;
+    $("tutta").href = URL.createObjectURL(r.uscita);
+    $("errori").textContent = errori;
     $("stato").textContent = testi[lingua].stato + ": " + r.stato;
     if (r.drelvo) {
       const a = $("scarica");
@@ -298,7 +310,7 @@ function avvia() {
 }
 
 // The usage first, which the form is made of; then the command of the address, if any.
-corri("studio", ["--help"], {}).risposta.then((r) => {
-  leggiUso(new TextDecoder().decode(r.uscita));
+corri("studio", ["--help"], {}).risposta.then(async (r) => {
+  leggiUso(await r.uscita.text());
   avvia();
 });

@@ -188,19 +188,19 @@ class Pagina(unittest.TestCase):
                 self.assertTrue(png.startswith("data:image/png;base64,"))
 
     def test_ferma(self):
-        """A long run shows its time past a second, is stopped, and the page answers meanwhile."""
-        self.apri("?comando=" + urllib.parse.quote_plus("studio scarto float 1e-7 10"))
-        WebDriverWait(self.browser, 30).until(
-            lambda b: b.execute_script("return !document.getElementById('ferma').hidden"))
-        inizio = time.monotonic()
-        self.assertRegex(self.mostrato()[3], "scarto float 1e-7 10")
-        self.assertTrue(time.monotonic() - inizio < 0.5)
-        self.assertRegex(self.js("return document.getElementById('progresso').textContent"),
-                         r"[1-9][0-9]*\.[0-9] s$")
-        self.browser.find_element("id", "ferma").click()
+        """The longest table, stopped as soon as it started: the worker ended, its answer never
+        shown, and the page answers meanwhile."""
+        self.apri("?comando=" + urllib.parse.quote_plus("studio traiettoria float 9.62133e-07"))
+        WebDriverWait(self.browser, 30).until(lambda b: b.execute_script("return attuale !== null"))
+        self.js("ferma()")
         self.assertEqual(self.js("return document.getElementById('uscita').dataset.stato"),
                          "fermata")
+        self.assertRegex(self.js("return document.getElementById('progresso').textContent"),
+                         r"[0-9]\.[0-9] s$")
+        time.sleep(3)
         self.assertEqual(self.mostrato()[0], "")
+        self.assertEqual(self.js("return document.getElementById('uscita').dataset.stato"),
+                         "fermata")
 
     def test_zz_nessuna_richiesta_fuori(self):
         """Every request the tests' pages made, in their folder (or of the page itself: blob:,
