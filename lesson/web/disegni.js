@@ -20,6 +20,15 @@ const disegni = (() => {
     }
     return { righe, nomi };
   }
+  // gnuplot's first colours, which the lesson's pictures draw with.
+  const colori = ["#9400d3", "#009e73", "#56b4e9", "#e69f00", "#f0e442", "#0072b2", "#e51e10"];
+  // A logarithmic axis's ticks at the powers of ten alone, written 10^n as the pictures write them.
+  const potenze = {
+    callback: (v) => {
+      const n = Math.round(Math.log10(v));
+      return Math.abs(v / 10 ** n - 1) < 1e-9 ? "10^" + n : "";
+    },
+  };
   const nome = (t, i, altrimenti) => (t.nomi[i] || altrimenti).replace(/_/g, " ");
   // At most this many points a line: a longer table is drawn from every k-th row, its last too.
   const puntiMassimi = 20000;
@@ -42,6 +51,9 @@ const disegni = (() => {
     };
   }
   function config(titolo, datasets, scales) {
+    datasets.forEach((d, i) => {
+      d.borderColor = d.backgroundColor = colori[i % colori.length];
+    });
     return {
       type: "scatter",
       data: { datasets },
@@ -103,9 +115,10 @@ const disegni = (() => {
         x: {
           type: "logarithmic",
           reverse: true,
+          ticks: potenze,
           title: { display: true, text: "passo dt (s), decrescente verso destra" },
         },
-        y: { type: "logarithmic", title: { display: true, text: "|scarto| (mm)" } },
+        y: { type: "logarithmic", ticks: potenze, title: { display: true, text: "|scarto| (mm)" } },
       },
     );
   }
