@@ -901,6 +901,70 @@ std::vector<Document> markdownPagesOfTheTree()
 INSTANTIATE_TEST_SUITE_P(Pages, MarkdownPageTest, testing::ValuesIn(markdownPagesOfTheTree()),
                          pageName);
 
+// A string literal of a source that holds ".md#": where it is, file and line, and its text.
+struct Cited {
+    std::string where;
+    std::string text;
+};
+
+// The literals of the diagnosis's sources, lesson/studio/diagnosi*.cpp, that cite a page.
+std::vector<Cited> citedByTheDiagnosis()
+{
+    static const std::regex literal(R"re("((?:[^"\\\n]|\\.)*)")re");
+    std::vector<Cited> cited;
+    for (const auto &entry : std::filesystem::directory_iterator(fullPath("lesson/studio"))) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with("diagnosi") || !name.ends_with(".cpp"))
+            continue;
+        const std::string source = readFile(entry.path());
+        for (auto m = std::sregex_iterator(source.begin(), source.end(), literal);
+             m != std::sregex_iterator(); ++m) {
+            if ((*m)[1].str().find(".md#") == std::string::npos)
+                continue;
+            const auto line = std::count(source.begin(), source.begin() + m->position(), '\n') + 1;
+            std::string where = "lesson/studio/";
+            where.append(name).append(":").append(std::to_string(line));
+            cited.push_back({std::move(where), (*m)[1].str()});
+        }
+    }
+    return cited;
+}
+
+// studio's diagnosis names, for each choice, the lesson's section that explains it, as a string
+// literal "figures.md#the-scheme": a page of the lesson's folder and a heading's anchor. A heading
+// renamed leaves an answer pointing nowhere, and fails here. A citation within a longer text, or
+// cut across two literals, would escape the check: each must be a literal of its own.
+TEST(Diagnosis, CitesSectionsThatAreThere)
+{
+    const std::vector<Cited> cited = citedByTheDiagnosis();
+    ASSERT_FALSE(cited.empty()) << "no page cited in lesson/studio/diagnosi*.cpp: the diagnosis's "
+                                   "sources have moved, or cite the lesson otherwise";
+    const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+    if (utf8 == nullptr)
+        GTEST_SKIP() << "C.UTF-8 does not load here, where anchors are made as GitHub makes them";
+    static const std::regex citation(R"re(([A-Za-z0-9_.-]+\.md)#(.+))re");
+    for (const Cited &c : cited) {
+        std::smatch m;
+        if (!std::regex_match(c.text, m, citation)) {
+            ADD_FAILURE() << c.where << ": \"" << c.text << "\": a section cited within a longer "
+                          << "text, where it is not checked: write it as a literal of its own, "
+                          << "\"page.md#anchor\"";
+            continue;
+        }
+        const std::filesystem::path page = fullPath("lesson/" + m[1].str());
+        if (!std::filesystem::exists(page)) {
+            ADD_FAILURE() << c.where << ": \"" << c.text << "\": the lesson has no page "
+                          << m[1].str();
+            continue;
+        }
+        const std::vector<std::string> anchors = anchorsOf(readFile(page), utf8);
+        EXPECT_TRUE(std::ranges::find(anchors, m[2].str()) != anchors.end())
+            << c.where << ": \"" << c.text << "\": no heading of " << m[1].str()
+            << " has that anchor";
+    }
+    freelocale(utf8);
+}
+
 // A heading as it is written and the anchor GitHub gives it.
 struct Heading {
     const char *name;

@@ -44,44 +44,63 @@ static void BM_studio(benchmark::State &state)
     corri(state, c.args);
 }
 
-// The output that a program writes with `args` to `file`, under `prima` (a transcript's run line),
-// in a folder of its own.
+// The folder of the benchmark's inputs, where drelvo writes its drelvo.txt too.
+static const std::string cartella =
+    (std::filesystem::temp_directory_path() / "studio_bench_diagnosi").string();
+
+// `file` with what a program writes with `args` under `prima` (a transcript's run line) added at
+// its end.
 static std::string uscitaDi(const char *programma, const std::string &args, const char *prima,
                             const std::string &file)
 {
-    const std::string comando = "cd " + std::filesystem::temp_directory_path().string() +
-                                " && { printf '" + prima + "'; " + programma + " " + args +
-                                "; } >> " + file;
+    const std::string comando = "cd " + cartella + " && { printf '" + prima + "'; " + programma +
+                                " " + args + "; } >> " + file;
     return std::system(comando.c_str()) == 0 ? file : "";
 }
 
-// The diagnosis of the reference's own outputs, the costliest that a transcript of 10^7 terms
-// makes: all of the known choices print it to the end.
+// A new empty file's name in the folder.
+static std::string nuovo(const char *nome)
+{
+    std::filesystem::create_directories(cartella);
+    std::string f = cartella + "/" + nome;
+    std::filesystem::remove(f);
+    return f;
+}
+
+// The diagnosis of the reference's own outputs: the costliest that a transcript of 10^7 terms
+// makes, where all of the known choices print it to the end, and a transcript of many runs.
 static void BM_diagnosi(benchmark::State &state)
 {
-    static const std::string cartella =
-        (std::filesystem::temp_directory_path() / "studio_bench_diagnosi").string();
-    std::filesystem::create_directories(cartella);
     struct Caso {
         const char *nome;
         const char *programma;
         std::string file;
     };
     static const std::string tallix10 = [&] {
-        std::string f = cartella + "/tallix_dieci.txt";
-        std::filesystem::remove(f);
+        std::string f = nuovo("tallix_dieci.txt");
         for (int i = 0; i < 10; ++i) {
             const std::string k2 = std::to_string(1'000'001 + i);
             uscitaDi(TALLIX_PATH, "2 " + k2, ("$ ./tallix 2 " + k2 + "\\n").c_str(), f);
         }
         return f;
     }();
+    // Many short runs: the cost of the transcript's length itself.
+    static const std::string tallixMolte = [&] {
+        std::string f = nuovo("tallix_molte.txt");
+        for (int i = 0; i < 2000; ++i) {
+            const std::string limiti =
+                std::to_string(2 + (10 * i)) + " " + std::to_string(11 + (10 * i));
+            uscitaDi(TALLIX_PATH, limiti, ("$ ./tallix " + limiti + "\\n").c_str(), f);
+        }
+        return f;
+    }();
     static const std::vector<Caso> casi = {
-        {"drelvo", "drelvo", uscitaDi(DRELVO_PATH, "", "", cartella + "/drelvo.txt.out")},
-        {"marlet", "marlet", uscitaDi(MARLET_PATH, "", "", cartella + "/marlet.txt")},
+        {"drelvo", "drelvo", uscitaDi(DRELVO_PATH, "", "", nuovo("drelvo_stdout.txt"))},
+        {"marlet", "marlet", uscitaDi(MARLET_PATH, "", "", nuovo("marlet.txt"))},
         {"tallix 2 10000000", "tallix",
-         uscitaDi(TALLIX_PATH, "2 10000000", "$ ./tallix 2 10000000\\n", cartella + "/tallix.txt")},
+         uscitaDi(TALLIX_PATH, "2 10000000", "$ ./tallix 2 10000000\\n", nuovo("tallix.txt"))},
         {"tallix, 10 runs of 10^6", "tallix", tallix10},
+        {"tallix, 2000 runs of 10 terms", "tallix", tallixMolte},
     };
     const Caso &c = casi.at(static_cast<std::size_t>(state.range(0)));
     state.SetLabel(c.nome);
@@ -93,7 +112,7 @@ static void BM_diagnosi(benchmark::State &state)
 }
 
 BENCHMARK(BM_diagnosi)
-    ->DenseRange(0, 3)
+    ->DenseRange(0, 4)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);

@@ -144,7 +144,7 @@ constexpr Forma forma(Comando c)
                 std::numeric_limits<int>::max(),
                 false,
                 Seme::No,
-                "le scelte note dietro un'uscita di PROGRAMMA"};
+                "le scelte note che spiegano l'uscita di PROGRAMMA"};
     }
     return {nullptr, nullptr, 0, 0, false, Seme::No, nullptr};
 }

@@ -22,10 +22,15 @@ std::size_t comuni(std::string_view uscita, std::string_view testo)
     return static_cast<std::size_t>(u - uscita.begin());
 }
 
-bool concorda(std::string_view uscita, std::string_view testo)
+bool concorda(std::string_view uscita, Prova &p)
 {
-    const std::size_t n = comuni(uscita, testo);
-    return n == testo.size() || n == uscita.size();
+    const std::size_t da = std::min(p.verificati, uscita.size());
+    const std::size_t n = da + comuni(uscita.substr(da), std::string_view(p.testo).substr(da));
+    if (n == p.testo.size() || n == uscita.size()) {
+        p.verificati = p.testo.size();
+        return true;
+    }
+    return false;
 }
 
 std::vector<std::string_view> campi(std::string_view riga)
@@ -121,10 +126,23 @@ static std::size_t carattere(std::string_view s, std::size_t b)
     return n;
 }
 
+// Whether the bytes from b to the end are the start of a UTF-8 character that they cut.
+static bool tagliato(std::string_view s, std::size_t b)
+{
+    const auto primo = static_cast<unsigned char>(s[b]);
+    const std::size_t lunghezza = primo >= 0xf0 ? 4 : primo >= 0xe0 ? 3 : 2;
+    if (s.size() - b >= lunghezza)
+        return false;
+    for (std::size_t i = b + 1; i < s.size(); ++i) {
+        if ((static_cast<unsigned char>(s[i]) & 0xc0U) != 0x80)
+            return false;
+    }
+    return true;
+}
+
 // Refuses what is not text: a byte that no text has (NUL and the other controls but tab, CR and
-// LF, or no UTF-8), or a line longer than any output has. The bytes past the last line read may
-// be cut anywhere, a character among them too.
-static bool eTesto(const Uscita &u, bool tutto)
+// LF, or no UTF-8), or a line longer than any output has. The last bytes may cut a character.
+static bool eTesto(const Uscita &u)
 {
     const std::string_view s = u.testo;
     long long riga = 1;
@@ -140,12 +158,13 @@ static bool eTesto(const Uscita &u, bool tutto)
             return rifiuta(u, riga, "riga più lunga di %zu byte: attesa l'uscita di un programma",
                            rigaMassima);
         const std::size_t n = carattere(s, b);
-        if (n == 0 && !tutto && s.find('\n', b) == std::string_view::npos)
+        // A character cut by the end of what was read, or of a run stopped midway.
+        if (n == 0 && byte >= 0xc2 && byte <= 0xf4 && tagliato(s, b))
             break;
         if (n == 0 || (byte < 0x20 && byte != '\t' && byte != '\r') || byte == 0x7f)
             return rifiuta(u, riga,
-                           "byte 0x%02x, che nessun testo contiene: attesa l'uscita di "
-                           "un programma, in testo UTF-8",
+                           "byte 0x%02x, che non può stare in un testo UTF-8: attesa l'uscita "
+                           "di un programma",
                            byte);
         b += n;
     }
@@ -170,7 +189,7 @@ static bool leggi(Uscita &u, std::size_t massimo)
     if (u.testo.empty())
         return rifiuta(u, 0, "il file è vuoto: attesa l'uscita di un programma");
     u.oltre = letti > massimo;
-    return eTesto(u, !u.oltre);
+    return eTesto(u);
 }
 
 // The number of whole lines in the first n bytes.
@@ -196,17 +215,15 @@ static bool contiene(const std::vector<int> &tutte, const std::vector<int> &part
                                [&](int s) { return std::ranges::find(tutte, s) != tutte.end(); });
 }
 
-// Whether the output is cut short: its last line has no newline, or no text is the output whole
-// while some go on past its end.
+// Whether the output is cut short: no text is the output whole, and its last line has no newline
+// or some text goes on past its end.
 static bool tagliata(const Uscita &u, const std::vector<Prova> &prove)
 {
-    if (u.oltre)
-        return false;
-    if (!u.testo.ends_with('\n'))
-        return true;
     const auto intere = [&](const Prova &p) { return intera(u, p); };
     const auto oltre = [&](const Prova &p) { return troncata(u, p); };
-    return std::ranges::none_of(prove, intere) && std::ranges::any_of(prove, oltre);
+    if (u.oltre || std::ranges::any_of(prove, intere))
+        return false;
+    return !u.testo.ends_with('\n') || std::ranges::any_of(prove, oltre);
 }
 
 // The combinations that print the output, whole or, where it is cut short, as far as it goes.
@@ -262,7 +279,7 @@ std::string nomeDi(const Programma &p, const Prova &prova)
     for (const bool formato : {false, true}) {
         for (const int s : prova.scelte) {
             if (p.scelte[static_cast<std::size_t>(s)].formato == formato)
-                n += (n.empty() ? "" : "+") + std::string(p.scelte[static_cast<std::size_t>(s)].id);
+                n.append(n.empty() ? "" : "+").append(p.scelte[static_cast<std::size_t>(s)].id);
         }
     }
     return n;
@@ -277,7 +294,7 @@ static std::string elenco(const Programma &p, const std::vector<Prova> &prove,
     for (const std::size_t i : quali) {
         const std::string n = nomeDi(p, prove[i]);
         if (visti.insert(n).second)
-            e += (e.empty() ? "" : ", ") + n;
+            e.append(e.empty() ? "" : ", ").append(n);
     }
     return e;
 }
@@ -321,8 +338,8 @@ static void stampaDifferenza(const Programma &p, std::string_view uscita, std::s
     if (r == ru.size() && r == rt.size())
         return;
     if (r == ru.size()) {
-        std::printf("Prima differenza %s: l'uscita finisce alla riga %zu, dove %s stampa "
-                    "ancora la riga %zu: %s.\n",
+        std::printf("Prima differenza %s: l'uscita finisce alla riga %zu, mentre %s stampa "
+                    "anche la riga %zu: %s.\n",
                     daChi, r, chi, r + 1, citata(rt[r]).c_str());
         return;
     }
@@ -342,18 +359,18 @@ static void stampaDifferenza(const Programma &p, std::string_view uscita, std::s
         std::string campo = nome != nullptr ? nome : "campo " + std::to_string(c + 1);
         std::printf("Prima differenza %s: riga %zu, %s: %s invece di %s", daChi, r + 1,
                     campo.c_str(), citata(cu[c]).c_str(), citata(ct[c]).c_str());
-        const long long ulp = ulpFra(cu[c], ct[c]);
+        const long long ulp = p.ulp ? ulpFra(cu[c], ct[c]) : -1;
         if (ulp == 0)
-            std::fputs(", lo stesso float", stdout);
+            std::fputs(", stesso valore in float", stdout);
         else if (ulp > 0)
-            std::printf(", a %lld ulp del float", ulp);
+            std::printf(", distanti %lld ulp in float", ulp);
         std::puts(".");
         return;
     }
     std::printf("Prima differenza %s: riga %zu, %s invece di %s (%s).\n", daChi, r + 1,
                 citata(ru[r]).c_str(), citata(rt[r]).c_str(),
-                cu.size() != ct.size() ? "un altro numero di campi"
-                                       : "gli spazi o la fine della riga");
+                cu.size() != ct.size() ? "un numero diverso di campi"
+                                       : "cambiano gli spazi o la fine della riga");
 }
 
 // What each choice of the combinations does and where the lesson explains it, each choice once;
@@ -372,10 +389,12 @@ static void stampaScelte(const Programma &p, const std::vector<Prova> &prove,
             if (!dette.insert(s).second)
                 continue;
             const Scelta &c = p.scelte[static_cast<std::size_t>(s)];
-            std::printf("- %s: %s Nella lezione: %s (in italiano %s).\n", c.id, c.cosaFa, c.sezione,
-                        c.sezioneIt);
+            std::printf("- %s: %s Nella lezione: %s (in italiano: %s).\n", c.id, c.cosaFa,
+                        c.sezione, c.sezioneIt);
             if (sempre && c.sempreUguale != nullptr)
-                std::printf("  Stampa così per ogni ingresso: %s.\n", c.sempreUguale);
+                std::printf("  Stampa sempre gli stessi byte del programma di riferimento: "
+                            "%s.\n",
+                            c.sempreUguale);
         }
     }
 }
@@ -414,30 +433,32 @@ void rispondi(const Programma &p, const Uscita &u, const std::vector<Prova> &pro
         const std::vector<std::size_t> stesse = daSeparare(u, prove);
         const std::vector<std::size_t> altre(stesse.begin() + 1, stesse.end());
         if (!altre.empty()) {
-            std::printf("Stampano gli stessi byte anche: %s.\n", elenco(p, prove, altre).c_str());
+            std::printf("Stampano gli stessi byte anche queste scelte: %s.\n",
+                        elenco(p, prove, altre).c_str());
             stampaScelte(p, prove, altre, true);
         }
     } else if (!s.empty()) {
         std::printf("riprodotto da: %s\n", elenco(p, prove, s).c_str());
-        stampaDifferenza(p, u.testo, prove.front().testo, "dal programma di riferimento",
+        stampaDifferenza(p, u.testo, prove.front().testo, "rispetto al programma di riferimento",
                          "il programma di riferimento");
         stampaScelte(p, prove, s, false);
     } else {
         std::puts("non riprodotto");
-        stampaDifferenza(p, u.testo, prove.front().testo, "dal programma di riferimento",
+        stampaDifferenza(p, u.testo, prove.front().testo, "rispetto al programma di riferimento",
                          "il programma di riferimento");
         long long righe = 0;
         const std::size_t m = migliore(u, prove, righe);
         const long long delRiferimento = righeIn(u.testo, comuni(u.testo, prove.front().testo));
         if (righe <= delRiferimento)
-            std::printf("Nessuna scelta nota riproduce più righe del programma di riferimento "
-                        "(%lld dall'inizio).\n",
+            std::printf("Nessuna scelta nota riproduce più righe iniziali del programma di "
+                        "riferimento (righe uguali dall'inizio: %lld).\n",
                         delRiferimento);
         else {
-            std::printf("Riproduce più righe dall'inizio %s: %lld.\n", nomeDi(p, prove[m]).c_str(),
-                        righe);
+            std::printf("La più vicina fra le scelte note è %s (righe uguali dall'inizio: %lld).\n",
+                        nomeDi(p, prove[m]).c_str(), righe);
             const std::string chi = nomeDi(p, prove[m]);
-            stampaDifferenza(p, u.testo, prove[m].testo, ("da " + chi).c_str(), chi.c_str());
+            stampaDifferenza(p, u.testo, prove[m].testo, ("rispetto a " + chi).c_str(),
+                             chi.c_str());
             stampaScelte(p, prove, {m}, false);
         }
     }
@@ -461,8 +482,8 @@ int diagnosi(const char *programma, std::span<const char *const> file)
         voci, [&](const Voce &x) { return std::strcmp(x.nome, programma) == 0; });
     if (v == std::end(voci)) {
         std::fprintf(stderr,
-                     "studio: programma sconosciuto per la diagnosi: %s (marlet, drelvo o "
-                     "tallix)\n",
+                     "studio: programma sconosciuto per la diagnosi: %s (atteso marlet, drelvo "
+                     "o tallix)\n",
                      programma);
         return EXIT_FAILURE;
     }

@@ -27,6 +27,7 @@ struct Prova {
     std::vector<int> scelte;
     std::string forma;
     std::string testo;
+    std::size_t verificati = 0; // the bytes of the text already found to be the output's
 };
 
 // The output to diagnose as read: its bytes, at most as many as the longest text a choice prints
@@ -41,9 +42,10 @@ struct Uscita {
 // How many bytes of `testo` and `uscita` agree from the start.
 std::size_t comuni(std::string_view uscita, std::string_view testo);
 
-// Whether the output still agrees with a text made as far as `testo`: every byte of the text is
-// the output's, or the output ends within it.
-bool concorda(std::string_view uscita, std::string_view testo);
+// Whether the output still agrees with a combination's text as far as it is made: every byte of
+// the text is the output's, or the output ends within it. Only the bytes added since the last
+// call are compared, so that a text made in many pieces costs its length, not its square.
+bool concorda(std::string_view uscita, Prova &p);
 
 // The fields of a line, split at blanks, its "\r" dropped.
 std::vector<std::string_view> campi(std::string_view riga);
@@ -54,9 +56,9 @@ std::vector<std::string_view> campi(std::string_view riga);
 // nullptr; `altro` is what the program adds at the end (tallix's run that tells the choices left
 // apart), given the combinations named.
 struct Programma {
-    const char *nome;
     std::span<const Scelta> scelte;
     const char *(*nomeCampo)(std::string_view riga, std::size_t campo);
+    bool ulp; // its figures are floats whose last place a distance in ulp tells, not whole numbers
 };
 void rispondi(const Programma &p, const Uscita &u, const std::vector<Prova> &prove,
               const std::string &altro);

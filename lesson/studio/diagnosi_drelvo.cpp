@@ -33,55 +33,57 @@ enum : std::uint8_t {
 
 const char *const sezioneSchema = "figures.md#the-scheme";
 const char *const sezioneSchemaIt = "figures.it.md#lo-schema";
+// How a program writes its figures changes bytes, not values: the diagnosis's own section.
+const char *const sezioneFormati = "figures.md#diagnosing-your-own-program";
+const char *const sezioneFormatiIt = "figures.it.md#diagnosi-del-proprio-programma";
 
 const std::array<Scelta, numeroScelte> scelte = {{
     {"double", false, "calcola tutto in double, costanti comprese.",
      "figures.md#the-step-size-error", "figures.it.md#lerrore-di-discretizzazione", nullptr},
-    {"misto", false, "somma quota e velocità in due double; il resto è in float.",
+    {"misto", false,
+     "accumula quota e velocità in due variabili double; tutto il resto è in float.",
      "further.md#misto-and-what-stays-in-float",
      "further.it.md#misto-e-ciò-che-resta-in-singola-precisione", nullptr},
-    {"misto-quota", false, "somma in double la sola quota; il resto è in float.",
+    {"misto-quota", false, "accumula in double la sola quota; tutto il resto è in float.",
      "further.md#misto-and-what-stays-in-float",
      "further.it.md#misto-e-ciò-che-resta-in-singola-precisione", nullptr},
-    {"misto-velocita", false, "somma in double la sola velocità; il resto è in float.",
+    {"misto-velocita", false, "accumula in double la sola velocità; tutto il resto è in float.",
      "further.md#misto-and-what-stays-in-float",
      "further.it.md#misto-e-ciò-che-resta-in-singola-precisione", nullptr},
     {"tempo-n-dt", false,
-     "stampa il tempo come n·dt, il numero del passo per il passo, invece di sommare dt a ogni "
+     "stampa il tempo come n·dt (il numero del passo per dt), invece di sommare dt a ogni "
      "passo.",
      "figures.md#1-one-rounding-drelvos-time-column",
      "figures.it.md#1-un-solo-arrotondamento-la-colonna-del-tempo-di-drelvo", nullptr},
     {"fma", false,
-     "fa con un solo arrotondamento (una FMA) un prodotto e la somma che lo segue, come fanno "
-     "g++ e clang++ dove il processore ha l'istruzione (-march=native, o per difetto su arm64).",
+     "esegue un prodotto e la somma che lo segue con un solo arrotondamento (una FMA, fused "
+     "multiply-add), come fanno g++ e clang++ quando il processore ha l'istruzione (con "
+     "-march=native, e su arm64 anche senza).",
      "further.md#which-compilers-fuse", "further.it.md#quali-compilatori-usano-la-fma", nullptr},
-    {"mezzo-passo-float", false, "fa in float i mezzi passi, v + (a·dt)/2.", sezioneSchema,
-     sezioneSchemaIt,
-     "dividere per 2 un float è esatto, e la somma di due float fatta in double e poi "
-     "arrotondata al float è proprio la somma in float (il double ha più del doppio delle cifre "
-     "del float più due)"},
+    {"mezzo-passo-float", false, "calcola in float la velocità a metà passo, v + (a·dt)/2.",
+     sezioneSchema, sezioneSchemaIt,
+     "dividere un float per 2 è esatto, e sommare due float in double e poi arrotondare a float "
+     "dà proprio la loro somma in float (le 53 cifre binarie del double sono almeno il doppio "
+     "delle 24 del float più due)"},
     {"eulero", false,
      "usa il metodo di Eulero esplicito: quota e velocità avanzano con la velocità e "
-     "l'accelerazione dell'inizio del passo.",
+     "l'accelerazione di inizio passo.",
      sezioneSchema, sezioneSchemaIt, nullptr},
     {"una-stima", false,
-     "stima la velocità a metà passo una sola volta, con l'accelerazione del passo prima, e non "
-     "la ricalcola con quella nuova.",
+     "stima la velocità a metà passo una volta sola, con l'accelerazione del passo precedente, "
+     "e non la ricalcola con quella nuova.",
      sezioneSchema, sezioneSchemaIt, nullptr},
     {"senza-ultima-riga", false,
-     "non stampa la riga dell'arrivo a terra, quella con la quota a zero o sotto.", sezioneSchema,
+     "non stampa la riga dell'arrivo al suolo, quella con quota nulla o negativa.", sezioneSchema,
      sezioneSchemaIt, nullptr},
-    {"crlf", true, "chiude ogni riga con \\r\\n, come un file di testo di Windows.",
-     "figures.md#1-one-rounding-drelvos-time-column",
-     "figures.it.md#1-un-solo-arrotondamento-la-colonna-del-tempo-di-drelvo", nullptr},
+    {"crlf", true, "termina ogni riga con \\r\\n, come i file di testo di Windows.", sezioneFormati,
+     sezioneFormatiIt, nullptr},
     {"virgola", true,
-     "scrive i numeri con la virgola decimale, come printf dopo setlocale(LC_ALL, \"\") in un "
-     "ambiente italiano.",
-     "figures.md#1-one-rounding-drelvos-time-column",
-     "figures.it.md#1-un-solo-arrotondamento-la-colonna-del-tempo-di-drelvo", nullptr},
+     "scrive i numeri con la virgola decimale, come fa printf dopo setlocale(LC_ALL, \"\") "
+     "con le impostazioni locali italiane.",
+     sezioneFormati, sezioneFormatiIt, nullptr},
     {"formato-g", true, "stampa con %g invece di %f: sei cifre significative, non sei decimali.",
-     "figures.md#1-one-rounding-drelvos-time-column",
-     "figures.it.md#1-un-solo-arrotondamento-la-colonna-del-tempo-di-drelvo", nullptr},
+     sezioneFormati, sezioneFormatiIt, nullptr},
 }};
 
 // A student's drelvo: the numeric choices it makes. The multiply-adds it fuses: those of the
@@ -228,14 +230,14 @@ void scriviTesto(const Uscita &u, Prova &p, const std::vector<Riga> &righe, doub
     if (conVelocita)
         p.testo = scrivi("velocità limite: %f m/s\n\n", {vLimite}, formati);
     for (const Riga &r : righe) {
-        if (!concorda(u.testo, p.testo))
+        if (!concorda(u.testo, p))
             return;
         p.testo += scrivi(" %f  %f  %f\n", {r.t, r.y, r.v}, formati);
     }
 }
 
-// A model with one choice made, or none, and its forms.
-bool applica(int scelta, Modello &m)
+// The model with one more numeric choice made.
+void applica(int scelta, Modello &m)
 {
     switch (scelta) {
     case Double:
@@ -268,9 +270,8 @@ bool applica(int scelta, Modello &m)
         m.senzaUltimaRiga = true;
         break;
     default:
-        return false;
+        break; // a format choice: the model is the same
     }
-    return true;
 }
 
 // Pairs that no program makes: a precision chosen twice, a half step the scheme does not take.
@@ -300,17 +301,25 @@ std::string nomeForma(const Modello &m, bool conFma, bool mista)
 {
     std::string nome;
     if (conFma) {
-        const char *siti[] = {"l'accelerazione", "v = a·dt + v", "y = vh·dt + y"};
+        const char *siti[] = {"nell'accelerazione", "in v = a·dt + v", "in y = vh·dt + y"};
         const bool fusi[] = {m.fmaA, m.fmaV, m.fmaY};
+        std::vector<const char *> fusa;
         for (int i = 0; i < 3; ++i) {
             if (fusi[i])
-                nome += (nome.empty() ? "FMA in: " : ", ") + std::string(siti[i]);
+                fusa.push_back(siti[i]);
+        }
+        for (std::size_t i = 0; i < fusa.size(); ++i) {
+            if (i == 0)
+                nome = "con la FMA ";
+            else
+                nome.append(i + 1 < fusa.size() ? ", " : " e ");
+            nome.append(fusa[i]);
         }
     }
     if (mista)
-        nome += std::string(nome.empty() ? "" : "; ") + (m.incrementoDouble
-                                                             ? "l'incremento formato in double"
-                                                             : "l'incremento formato in float");
+        nome.append(nome.empty() ? "" : "; ")
+            .append(m.incrementoDouble ? "gli incrementi delle somme in double calcolati in double"
+                                       : "gli incrementi delle somme in double calcolati in float");
     return nome;
 }
 
@@ -343,8 +352,12 @@ bool diagnosiDrelvo(const Uscita &u)
 {
     const std::string_view testo = u.testo;
     const std::string_view prima = testo.substr(0, testo.find('\n'));
-    const bool conVelocita = prima.starts_with("velocità limite:");
-    if (!conVelocita && campi(prima).size() != 3)
+    // The velocity's line, or its start where the output is cut within it.
+    const std::string_view velocita = "velocità limite:";
+    const bool conVelocita =
+        prima.starts_with(velocita) || (!prima.empty() && velocita.starts_with(prima));
+    // A first line cut short is judged by the texts it begins.
+    if (!conVelocita && campi(prima).size() != 3 && testo.find('\n') != std::string_view::npos)
         return rifiuta(u, 1,
                        "attesa «velocità limite: … m/s» o una riga della tabella (tempo, quota, "
                        "velocità), non %s",
@@ -374,6 +387,6 @@ bool diagnosiDrelvo(const Uscita &u)
             }
         }
     }
-    rispondi({"drelvo", scelte, nomeCampo}, u, prove, "");
+    rispondi({scelte, nomeCampo, true}, u, prove, "");
     return true;
 }

@@ -26,30 +26,35 @@ enum : std::uint8_t {
 
 const char *const sezione = "figures.md#marlet-nothing-rounds";
 const char *const sezioneIt = "figures.it.md#marlet-nessun-arrotondamento";
+// How a program writes its figures changes bytes, not values: the diagnosis's own section.
+const char *const sezioneFormati = "figures.md#diagnosing-your-own-program";
+const char *const sezioneFormatiIt = "figures.it.md#diagnosi-del-proprio-programma";
 
 const std::array<Scelta, numeroScelte> scelte = {{
     {"indici-da-0", false,
-     "conta da 0 le righe e le colonne da scambiare: scambia la quarta e l'ottava riga, la terza "
-     "e la nona colonna.",
+     "conta da 0 gli indici delle righe e delle colonne da scambiare, e così scambia la quarta "
+     "e l'ottava riga, la terza e la nona colonna.",
      sezione, sezioneIt, nullptr},
     {"righe-per-colonne", false,
-     "scambia le colonne dove sono chieste le righe, e le righe dove sono chieste le colonne.",
+     "scambia le colonne dove si chiede di scambiare le righe, e le righe dove si chiede di "
+     "scambiare le colonne.",
      sezione, sezioneIt, nullptr},
     {"senza-temporaneo", false,
-     "copia un elemento sull'altro senza una variabile d'appoggio, così che entrambi finiscono "
-     "con lo stesso valore.",
+     "scambia due elementi copiando l'uno sull'altro, senza una variabile d'appoggio, e così "
+     "entrambi finiscono con lo stesso valore.",
      sezione, sezioneIt, nullptr},
-    {"senza-separatore", true, "non stampa la riga di separazione fra le matrici.", sezione,
-     sezioneIt, nullptr},
-    {"separatore-vuoto", true, "separa le matrici con una riga vuota invece che con uno spazio.",
-     sezione, sezioneIt, nullptr},
+    {"senza-separatore", true, "non stampa la riga di separazione fra le matrici.", sezioneFormati,
+     sezioneFormatiIt, nullptr},
+    {"separatore-vuoto", true,
+     "separa le matrici con una riga vuota invece che con una riga di un solo spazio.",
+     sezioneFormati, sezioneFormatiIt, nullptr},
     {"senza-spazio-finale", true,
-     "separa i numeri con uno spazio ma non ne mette uno in fondo alla riga.", sezione, sezioneIt,
-     nullptr},
-    {"larghezza", true, "stampa i numeri in un campo di un'altra larghezza.", sezione, sezioneIt,
-     nullptr},
-    {"crlf", true, "chiude ogni riga con \\r\\n, come un file di testo di Windows.", sezione,
-     sezioneIt, nullptr},
+     "separa i numeri con uno spazio ma non ne lascia uno in fondo alla riga.", sezioneFormati,
+     sezioneFormatiIt, nullptr},
+    {"larghezza", true, "stampa i numeri in un campo di larghezza diversa da 4.", sezioneFormati,
+     sezioneFormatiIt, nullptr},
+    {"crlf", true, "termina ogni riga con \\r\\n, come i file di testo di Windows.", sezioneFormati,
+     sezioneFormatiIt, nullptr},
 }};
 
 constexpr int n = 10;
@@ -129,11 +134,13 @@ std::array<Matrice, 3> stadi(const Matrice &iniziale, bool indiciDa0, bool righe
 std::string nomeCopie(std::pair<Copia, Copia> copie)
 {
     const auto come = [](Copia c) {
+        if (c == Copia::ConTemporaneo)
+            return std::string("usa una variabile d'appoggio");
         return std::string(c == Copia::PrimaIlPrimo
                                ? "copia il secondo elemento sul primo, poi il primo sul secondo"
                                : "copia il primo elemento sul secondo, poi il secondo sul primo");
     };
-    if (copie.first == Copia::ConTemporaneo)
+    if (copie.first == Copia::ConTemporaneo && copie.second == Copia::ConTemporaneo)
         return "";
     if (copie.first == copie.second)
         return come(copie.first);
@@ -149,24 +156,23 @@ void aggiungiFormati(Prova &p, const Formato &f)
         p.scelte.push_back(SenzaSpazioFinale);
     if (f.larghezza != 4) {
         p.scelte.push_back(Larghezza);
-        p.forma +=
-            (p.forma.empty() ? "" : "; ") + std::string("larghezza ") + std::to_string(f.larghezza);
+        p.forma.append(p.forma.empty() ? "" : "; ")
+            .append("campo largo ")
+            .append(std::to_string(f.larghezza));
     }
     if (f.crlf)
         p.scelte.push_back(Crlf);
 }
 
 // The three matrices with their separators in the format f, as far as the output agrees.
-std::string testoDi(const Uscita &u, const std::array<Matrice, 3> &m, const Formato &f)
+void scriviTesto(const Uscita &u, const std::array<Matrice, 3> &m, const Formato &f, Prova &p)
 {
-    std::string t;
-    for (std::size_t i = 0; i < m.size() && concorda(u.testo, t); ++i) {
+    for (std::size_t i = 0; i < m.size() && concorda(u.testo, p); ++i) {
         if (i > 0 && f.separatore != nullptr)
-            t += std::string(f.separatore) + (f.crlf ? "\r\n" : "\n");
-        if (concorda(u.testo, t))
-            t += scriviMatrice(m.at(i), f);
+            p.testo.append(f.separatore).append(f.crlf ? "\r\n" : "\n");
+        if (concorda(u.testo, p))
+            p.testo += scriviMatrice(m.at(i), f);
     }
-    return t;
 }
 
 // The combinations of the numeric choices `s` with every set of format choices, each text made
@@ -185,7 +191,7 @@ void conIFormati(const Uscita &u, const std::vector<int> &s, const std::string &
             Prova p{s, forma, {}};
             const Formato f{separatori[separatore], larghezza, !senzaSpazio, crlf};
             aggiungiFormati(p, f);
-            p.testo = testoDi(u, m, f);
+            scriviTesto(u, m, f, p);
             prove.push_back(std::move(p));
         }
     }
@@ -205,7 +211,8 @@ bool diagnosiMarlet(const Uscita &u)
 {
     const std::string_view testo = u.testo;
     const std::string_view prima = testo.substr(0, testo.find('\n'));
-    if (campi(prima).size() != n)
+    // A first line cut short is judged by the texts it begins.
+    if (campi(prima).size() != n && testo.find('\n') != std::string_view::npos)
         return rifiuta(u, 1, "attesa la prima riga della matrice, dieci numeri, non %s",
                        citata(prima).c_str());
 
@@ -223,11 +230,14 @@ bool diagnosiMarlet(const Uscita &u)
                                                      {IndiciDa0, SenzaTemporaneo},
                                                      {RighePerColonne, SenzaTemporaneo}};
     using Copie = std::pair<Copia, Copia>;
-    // Without a temporary, each routine copies one way or the other.
-    const std::vector<Copie> senza = {{Copia::PrimaIlPrimo, Copia::PrimaIlPrimo},
-                                      {Copia::PrimaIlSecondo, Copia::PrimaIlSecondo},
-                                      {Copia::PrimaIlPrimo, Copia::PrimaIlSecondo},
-                                      {Copia::PrimaIlSecondo, Copia::PrimaIlPrimo}};
+    // Without a temporary, in one routine or in both, each copying one way or the other.
+    std::vector<Copie> senza;
+    for (const Copia r : {Copia::ConTemporaneo, Copia::PrimaIlPrimo, Copia::PrimaIlSecondo}) {
+        for (const Copia c : {Copia::ConTemporaneo, Copia::PrimaIlPrimo, Copia::PrimaIlSecondo}) {
+            if (r != Copia::ConTemporaneo || c != Copia::ConTemporaneo)
+                senza.emplace_back(r, c);
+        }
+    }
     const std::vector<Copie> con = {{Copia::ConTemporaneo, Copia::ConTemporaneo}};
     for (const std::vector<int> &s : numeriche) {
         const auto ha = [&](int c) { return std::ranges::find(s, c) != s.end(); };
@@ -235,6 +245,6 @@ bool diagnosiMarlet(const Uscita &u)
             conIFormati(u, s, nomeCopie(c), stadi(iniziale, ha(IndiciDa0), ha(RighePerColonne), c),
                         prove);
     }
-    rispondi({"marlet", scelte, nomeCampo}, u, prove, "");
+    rispondi({scelte, nomeCampo, false}, u, prove, "");
     return true;
 }

@@ -62,12 +62,12 @@ template <Somma s, typename S, typename X> S aggiungi(S totale, X x, S &c)
 constexpr long long ultimoIn32Bit = 46341;
 
 // The student's sum from k1 to k2 (both above 1), widened to double as it is printed; every
-// 2^22 terms `avanza` is told how many. With `corta`, a sum that stops is stopped: where the terms
-// are added in order and none is larger than the one before (each of their roundings is monotone,
-// and the exact terms shrink), once a term leaves the sum as it was every later one does too, as
-// rounding is monotone. Wrapped products break the order past ultimoIn32Bit: the sum goes on
-// there. And a term between ints is 0 for every k, wrapped or not: (1-k)*k is even, and a
-// multiple of 2^32 for no k below 2^32.
+// 2^22 terms and at the end `avanza` is told how many. With `corta`, a sum that stops is stopped:
+// where the terms are added in order and none is larger than the one before (each of their
+// roundings is monotone, and the exact terms shrink), once a term leaves the sum as it was every
+// later one does too, as rounding is monotone. Wrapped products break the order past ultimoIn32Bit:
+// the sum goes on there. And a term between ints is 0 for every k, wrapped or not: (1-k)*k is even,
+// and a multiple of 2^32 for no k below 2^32.
 template <Somma s, bool corta, typename F>
 double sommaStudente(long long k1, long long k2, F &&avanza)
 {
@@ -97,5 +97,6 @@ double sommaStudente(long long k1, long long k2, F &&avanza)
             contati = 0;
         }
     }
+    avanza(contati);
     return static_cast<double>(totale);
 }

@@ -36,40 +36,46 @@ const char *const sezioneSomma = "figures.md#2-a-sum-that-stops-tallix";
 const char *const sezioneSommaIt = "figures.it.md#2-una-somma-che-si-ferma-tallix";
 const char *const sezioneRimedi = "figures.md#remedies-another-order-or-compensation";
 const char *const sezioneRimediIt = "figures.it.md#rimedi-un-altro-ordine-o-la-compensazione";
+// How a program writes its figures changes bytes, not values: the diagnosis's own section.
+const char *const sezioneFormati = "figures.md#diagnosing-your-own-program";
+const char *const sezioneFormatiIt = "figures.it.md#diagnosi-del-proprio-programma";
 
 const std::array<Scelta, numeroScelte> scelte = {{
     {"prodotto-32-bit", false,
-     "calcola (1-k)*k in int, che da k = 46342 va oltre 2147483647 e si riduce modulo 2^32.",
+     "calcola (1-k)*k in int: da k = 46342 il prodotto scende sotto -2147483648, il minimo di "
+     "un int, e si riduce modulo 2^32.",
      sezioneSomma, sezioneSommaIt, nullptr},
     {"double", false, "calcola i termini e la somma in double.", sezioneSomma, sezioneSommaIt,
      nullptr},
     {"letterale-double", false,
-     "somma in float, ma scrive 1.0/…: ogni termine è un double, e ogni addizione è fatta in "
-     "double e poi arrotondata al float.",
+     "tiene la somma in float ma scrive 1.0/…: ogni termine è un double, quindi ogni addizione "
+     "è fatta in double e il risultato arrotondato a float.",
      sezioneSomma, sezioneSommaIt, nullptr},
-    {"indietro", false, "somma da k2 a k1, i termini piccoli per primi.", sezioneRimedi,
+    {"indietro", false, "somma all'indietro, da k2 a k1: prima i termini piccoli.", sezioneRimedi,
      sezioneRimediIt, nullptr},
-    {"kahan", false, "somma in float con la compensazione di Kahan.", sezioneRimedi,
+    {"kahan", false, "somma in float con l'algoritmo di somma compensata di Kahan.", sezioneRimedi,
      sezioneRimediIt, nullptr},
-    {"senza-k2", false, "somma fino a k2 - 1, senza l'ultimo termine.", sezioneSomma,
+    {"senza-k2", false, "somma solo fino a k2 - 1, senza l'ultimo termine.", sezioneSomma,
      sezioneSommaIt, nullptr},
-    {"senza-k1", false, "somma da k1 + 1, senza il primo termine.", sezioneSomma, sezioneSommaIt,
-     nullptr},
+    {"senza-k1", false, "somma solo da k1 + 1, senza il primo termine.", sezioneSomma,
+     sezioneSommaIt, nullptr},
     {"divisione-intera", false,
-     "scrive 1/((1-k)*k) fra interi: la divisione intera dà 0 per ogni k, e la somma resta 0.",
+     "scrive 1/((1-k)*k) con operandi interi: la divisione intera dà 0 per ogni k, e la somma "
+     "resta 0.",
      sezioneSomma, sezioneSommaIt, nullptr},
-    {"frazioni-parziali", false, "somma i termini scritti come 1/(1-k) + 1/k, in float.",
+    {"frazioni-parziali", false,
+     "scompone ogni termine in fratti semplici, 1/(1-k) + 1/k, e lo calcola in float.",
      sezioneSomma, sezioneSommaIt, nullptr},
-    {"due-divisioni", false, "calcola ogni termine come 1/(1-k)/k, due divisioni in float.",
+    {"due-divisioni", false, "calcola ogni termine con due divisioni in float, 1/(1-k)/k.",
      sezioneSomma, sezioneSommaIt, nullptr},
     {"etichetta-con-limiti", true,
-     "scrive nella riga del risultato i limiti dati, non il testo fisso «da 2 a 10».", sezioneSomma,
-     sezioneSommaIt, nullptr},
-    {"formato-g", true, "stampa la somma con %g invece di %f.", sezioneSomma, sezioneSommaIt,
+     "scrive nella riga del risultato i limiti ricevuti, invece del testo fisso «da 2 a 10».",
+     sezioneFormati, sezioneFormatiIt, nullptr},
+    {"formato-g", true, "stampa la somma con %g invece di %f.", sezioneFormati, sezioneFormatiIt,
      nullptr},
 }};
 
-constexpr bool applica(int scelta, Somma &s)
+constexpr void applica(int scelta, Somma &s)
 {
     switch (scelta) {
     case Prodotto32:
@@ -103,9 +109,8 @@ constexpr bool applica(int scelta, Somma &s)
         s.termine = Termine::DueDivisioni;
         break;
     default:
-        return false;
+        break; // a format choice: the sum is the same
     }
-    return true;
 }
 
 // Pairs that make no program: a term written two ways, a product where the term has none, a
@@ -177,8 +182,9 @@ void avanza(Avanzamento &a, long long termini)
     if (ora - a.inizio < std::chrono::seconds(1) || ora - a.ultima < std::chrono::seconds(1))
         return;
     a.ultima = ora;
-    std::fprintf(stderr, "studio: %s: diagnosi in corso, %lld termini di al più %lld\n", a.nome,
-                 a.fatti, a.totali);
+    std::fprintf(stderr,
+                 "studio: %s: diagnosi in corso, %lld termini calcolati su un massimo di %lld\n",
+                 a.nome, a.fatti, a.totali);
 }
 
 // Each combination's sum, its progress told to `av`.
@@ -253,14 +259,19 @@ std::string stampa(const Calcolo &c, unsigned formati)
     return t + std::string(riga, static_cast<std::size_t>(n));
 }
 
-// The words of a line that runs tallix: after a prompt that ends in "$ ", or with none, a path
-// whose last part is tallix. `prompt` says whether the line had a prompt.
-bool eseguiTallix(std::string_view riga, std::vector<std::string> &parole, bool &prompt)
+// The words of a line that runs tallix: after a prompt that ends in "$ ", or with none where the
+// transcript shows no prompt (`conPrompt` false), a path whose last part is tallix; where it
+// shows one, a line without it is output, as `ls` prints "tallix". `prompt` says whether the line
+// had a prompt.
+bool eseguiTallix(std::string_view riga, bool conPrompt, std::vector<std::string> &parole,
+                  bool &prompt)
 {
     const std::size_t dollaro = riga.find("$ ");
     prompt = dollaro != std::string_view::npos;
     if (prompt)
         riga.remove_prefix(dollaro + 2);
+    else if (conPrompt)
+        return false;
     const std::vector<std::string_view> c = campi(riga);
     if (c.empty())
         return false;
@@ -284,20 +295,27 @@ const char *nomeCampo(std::string_view riga, std::size_t campo)
     return campo < 6 ? nomi[campo] : nullptr;
 }
 
+// The combinations of format choices that go with each numeric one, the label with the bounds (1)
+// and %g (2), in `prove` one after the other.
+constexpr std::size_t formatiPerCombinazione = 4;
+
 // The runs offered to tell combinations apart, the cheapest first: their bounds.
-constexpr std::array<std::array<int, 2>, 13> prove_separatrici = {{{2, 2},
-                                                                   {2, 10},
-                                                                   {3, 10},
-                                                                   {2, 42},
-                                                                   {90, 100},
-                                                                   {2, 514},
-                                                                   {2, 1000},
-                                                                   {1658, 10000},
-                                                                   {2, 10000},
-                                                                   {2, 65536},
-                                                                   {2, 100000},
-                                                                   {46341, 65536},
-                                                                   {2, 1000000}}};
+// 2 400000 tells the double sum from the backward and the compensated ones: -(1 - 1/400000) lies
+// near a half-way point of the sixth decimal.
+constexpr std::array<std::array<int, 2>, 14> esecuzioniSeparatrici = {{{2, 2},
+                                                                       {2, 10},
+                                                                       {3, 10},
+                                                                       {2, 42},
+                                                                       {90, 100},
+                                                                       {2, 514},
+                                                                       {2, 1000},
+                                                                       {1658, 10000},
+                                                                       {2, 10000},
+                                                                       {2, 65536},
+                                                                       {2, 100000},
+                                                                       {46341, 65536},
+                                                                       {2, 400000},
+                                                                       {2, 1000000}}};
 
 // The one more run that tells the combinations `quali` apart, or most of them, and what each
 // prints there; nothing when one is left.
@@ -309,13 +327,14 @@ std::string separa(const Programma &p, const std::vector<Prova> &prove,
     std::size_t migliore = 0;
     std::vector<std::string> stampe;
     std::size_t gruppiMigliori = 0;
-    for (std::size_t r = 0; r < prove_separatrici.size(); ++r) {
-        const std::vector<std::string> parole = {std::to_string(prove_separatrici.at(r)[0]),
-                                                 std::to_string(prove_separatrici.at(r)[1])};
+    for (std::size_t r = 0; r < esecuzioniSeparatrici.size(); ++r) {
+        const std::vector<std::string> parole = {std::to_string(esecuzioniSeparatrici.at(r)[0]),
+                                                 std::to_string(esecuzioniSeparatrici.at(r)[1])};
         std::vector<std::string> s;
         s.reserve(quali.size());
         for (const std::size_t i : quali)
-            s.push_back(stampa(calcola(parole, i / 4, av), static_cast<unsigned>(i % 4)));
+            s.push_back(stampa(calcola(parole, i / formatiPerCombinazione, av),
+                               static_cast<unsigned>(i % formatiPerCombinazione)));
         std::vector<std::string> diverse = s;
         std::ranges::sort(diverse);
         const auto gruppi =
@@ -328,20 +347,21 @@ std::string separa(const Programma &p, const std::vector<Prova> &prove,
         if (gruppi == quali.size())
             break;
     }
-    const int k1 = prove_separatrici.at(migliore)[0];
-    const int k2 = prove_separatrici.at(migliore)[1];
+    const int k1 = esecuzioniSeparatrici.at(migliore)[0];
+    const int k2 = esecuzioniSeparatrici.at(migliore)[1];
     char riga[200];
     if (gruppiMigliori == 1)
-        return "Nessuna delle esecuzioni provate le distingue: in ognuna stampano lo stesso.\n";
+        return "Nessuna delle esecuzioni provate le distingue: in ognuna stampano le stesse "
+               "righe.\n";
     if (gruppiMigliori == quali.size())
         std::snprintf(riga, sizeof riga,
-                      "Per distinguerle basta un'altra esecuzione, ./tallix %d %d, che "
-                      "stamperebbe:\n",
+                      "Per distinguerle basta un'altra esecuzione, ./tallix %d %d, in cui "
+                      "stamperebbero:\n",
                       k1, k2);
     else
         std::snprintf(riga, sizeof riga,
                       "Nessuna delle esecuzioni provate le distingue tutte; quella che ne separa "
-                      "di più è ./tallix %d %d, che stamperebbe:\n",
+                      "di più è ./tallix %d %d, in cui stamperebbero:\n",
                       k1, k2);
     std::string t = riga;
     for (std::size_t j = 0; j < quali.size(); ++j) {
@@ -361,11 +381,14 @@ std::vector<Esecuzione> esecuzioniIn(std::string_view testo)
 {
     std::vector<Esecuzione> esecuzioni;
     bool inUscita = false; // the lines are a run's output
+    const bool conPrompt = testo.find("$ ") != std::string_view::npos;
     for (std::size_t i = 0; i < testo.size();) {
         const std::size_t fine = std::min(testo.find('\n', i), testo.size() - 1) + 1;
         std::vector<std::string> parole;
         bool prompt = false;
-        if (eseguiTallix(testo.substr(i, fine - i), parole, prompt)) {
+        std::string_view riga = testo.substr(i, fine - i);
+        riga.remove_suffix(riga.ends_with("\r\n") ? 2 : riga.ends_with('\n') ? 1 : 0);
+        if (eseguiTallix(riga, conPrompt, parole, prompt)) {
             esecuzioni.push_back({fine, fine, parole});
             inUscita = true;
         } else if (prompt) {
@@ -392,6 +415,14 @@ long long terminiDi(const std::vector<Esecuzione> &esecuzioni)
     return termini;
 }
 
+// Whether a run's output in the transcript can be tallix's: a message of its own or its result.
+bool plausibile(std::string_view uscita)
+{
+    const std::array<std::string_view, 3> inizi = {"sommatoria da ", "Devi dare k1 e k2",
+                                                   "k1 e k2 devono"};
+    return std::ranges::any_of(inizi, [&](std::string_view i) { return uscita.starts_with(i); });
+}
+
 // The combination c with each set of format choices: the transcript with each run's output as
 // it prints it, made run by run while one of them agrees with the transcript.
 void conIFormati(const Uscita &u, const std::vector<Esecuzione> &esecuzioni, std::size_t c,
@@ -399,7 +430,7 @@ void conIFormati(const Uscita &u, const std::vector<Esecuzione> &esecuzioni, std
 {
     const std::string_view testo = u.testo;
     const Combinazione &comb = combinazioni.at(c);
-    std::array<Prova, 4> formati;
+    std::array<Prova, formatiPerCombinazione> formati;
     for (unsigned f = 0; f < formati.size(); ++f) {
         Prova &p = formati.at(f);
         p.scelte.assign(comb.scelte.begin(), comb.scelte.begin() + comb.quante);
@@ -409,26 +440,26 @@ void conIFormati(const Uscita &u, const std::vector<Esecuzione> &esecuzioni, std
             p.scelte.push_back(FormatoG);
     }
     const auto vive = [&] {
-        return std::ranges::any_of(formati,
-                                   [&](const Prova &p) { return concorda(testo, p.testo); });
+        return std::ranges::any_of(formati, [&](Prova &p) { return concorda(testo, p); });
     };
     std::size_t fineUltima = 0;
     for (const Esecuzione &e : esecuzioni) {
         for (Prova &p : formati) {
-            if (concorda(testo, p.testo))
+            if (concorda(testo, p))
                 p.testo += testo.substr(fineUltima, e.fineRiga - fineUltima);
         }
-        if (!vive())
+        // What no choice prints costs no sum but the reference's, whose text the answer quotes.
+        if (!vive() || (c > 0 && !plausibile(testo.substr(e.fineRiga, e.fineUscita - e.fineRiga))))
             break;
         const Calcolo calcolo = calcola(e.parole, c, av);
         for (unsigned f = 0; f < formati.size(); ++f) {
-            if (concorda(testo, formati.at(f).testo))
+            if (concorda(testo, formati.at(f)))
                 formati.at(f).testo += stampa(calcolo, f);
         }
         fineUltima = e.fineUscita;
     }
     for (Prova &p : formati) {
-        if (concorda(testo, p.testo))
+        if (concorda(testo, p))
             p.testo += testo.substr(fineUltima);
         prove.push_back(std::move(p));
     }
@@ -438,17 +469,21 @@ void conIFormati(const Uscita &u, const std::vector<Esecuzione> &esecuzioni, std
 
 bool diagnosiTallix(const Uscita &u)
 {
-    const std::vector<Esecuzione> esecuzioni = esecuzioniIn(u.testo);
+    // A transcript saved with CRLF line ends has them from the editor, not from tallix.
+    Uscita t = u;
+    for (std::size_t i = 0; (i = t.testo.find("\r\n", i)) != std::string::npos;)
+        t.testo.erase(i, 1);
+    const std::vector<Esecuzione> esecuzioni = esecuzioniIn(t.testo);
     if (esecuzioni.empty())
-        return rifiuta(u, 1,
+        return rifiuta(t, 1,
                        "nessuna esecuzione di tallix: attesa una riga come «$ ./tallix 2 100000», "
                        "seguita da ciò che stampa");
     const auto ora = std::chrono::steady_clock::now();
-    Avanzamento av{u.nome.c_str(), 0, terminiDi(esecuzioni) * numeroCombinazioni, ora, ora};
+    Avanzamento av{t.nome.c_str(), 0, terminiDi(esecuzioni) * numeroCombinazioni, ora, ora};
     std::vector<Prova> prove;
     for (std::size_t c = 0; c < combinazioni.size(); ++c)
-        conIFormati(u, esecuzioni, c, av, prove);
-    const Programma p{"tallix", scelte, nomeCampo};
-    rispondi(p, u, prove, separa(p, prove, daSeparare(u, prove), av));
+        conIFormati(t, esecuzioni, c, av, prove);
+    const Programma p{scelte, nomeCampo, true};
+    rispondi(p, t, prove, separa(p, prove, daSeparare(t, prove), av));
     return true;
 }

@@ -207,7 +207,7 @@ static void esegui(Comando c, const char *const *w, Impostazioni imp)
         comandoDeriva(w, imp);
         break;
     case Comando::Diagnosi:
-        break; // its files are read by the diagnosis, which gives the status
+        break; // run by concludi, which gives the diagnosis's own status
     }
 }
 

@@ -196,8 +196,8 @@ void uso(std::FILE *uscita)
                  "  schema a quel passo porta il corpo a terra entro %g s senza mandarlo verso\n"
                  "  l'alto per sempre in quei %g s; altrimenti lo rifiutano tutti. Il double\n"
                  "  di casuale corre al passo DT come lo tiene il float, ed è giudicato a quello.\n"
-                 "La diagnosi: PROGRAMMA è marlet, drelvo o tallix, ogni FILE un'uscita sua (di\n"
-                 "  tallix, la trascrizione delle sue esecuzioni); senza FILE, o con -, lo\n"
-                 "  standard input.\n",
+                 "La diagnosi: PROGRAMMA è marlet, drelvo o tallix, e ogni FILE un'uscita di\n"
+                 "  quel programma (per tallix, la trascrizione delle sue esecuzioni); senza\n"
+                 "  FILE, o con -, legge lo standard input.\n",
                  durataMassima, durataMassima);
 }

@@ -33,7 +33,7 @@ const std::string usage =
     "  indietro float|double FINO   la stessa somma, da FINO a 2\n"
     "  kahan float|double FINO      la stessa somma, compensata\n"
     "  deriva N1 N2                 la somma in float meno l'esatta, da N1 a N2\n"
-    "  diagnosi PROGRAMMA [FILE...] le scelte note dietro un'uscita di PROGRAMMA\n"
+    "  diagnosi PROGRAMMA [FILE...] le scelte note che spiegano l'uscita di PROGRAMMA\n"
     "ARITMETICA, per la caduta (le somme solo float o double):\n"
     "  float              tutto in float, come drelvo\n"
     "  double             tutto in double\n"
@@ -64,9 +64,9 @@ const std::string usage =
     "  schema a quel passo porta il corpo a terra entro 10 s senza mandarlo verso\n"
     "  l'alto per sempre in quei 10 s; altrimenti lo rifiutano tutti. Il double\n"
     "  di casuale corre al passo DT come lo tiene il float, ed è giudicato a quello.\n"
-    "La diagnosi: PROGRAMMA è marlet, drelvo o tallix, ogni FILE un'uscita sua (di\n"
-    "  tallix, la trascrizione delle sue esecuzioni); senza FILE, o con -, lo\n"
-    "  standard input.\n";
+    "La diagnosi: PROGRAMMA è marlet, drelvo o tallix, e ogni FILE un'uscita di\n"
+    "  quel programma (per tallix, la trascrizione delle sue esecuzioni); senza\n"
+    "  FILE, o con -, legge lo standard input.\n";
 
 TEST(Studio, PrintsItsUsageWhenAsked)
 {
