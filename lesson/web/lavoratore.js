@@ -1,7 +1,8 @@
 // The worker of one run: the page makes it from this function's text and a program's module (a
 // page opened from the file system may start no worker from a file), sends it the program's words
 // and the files to put beside it, and ends it to stop a run. It answers once, with the bytes of
-// standard output and standard error, the exit status, and drelvo.txt where the run wrote one.
+// standard output and standard error, the exit status, and drelvo.txt where the run wrote one;
+// meanwhile each line of standard error as it is written, where a long run tells its progress.
 function lavoratore() {
   self.onmessage = function (messaggio) {
     const { programma, argomenti, file } = messaggio.data;
@@ -10,6 +11,13 @@ function lavoratore() {
     const uscita = flusso();
     const errori = flusso();
     let stato = null;
+    let riga = [];
+    const progresso = (c) => {
+      if (c === 10) {
+        self.postMessage({ progresso: new TextDecoder().decode(new Uint8Array(riga)) });
+        riga = [];
+      } else if (c !== null) riga.push(c);
+    };
     const byte = (f) => (c) => {
       if (c === null) return;
       if (f.n === f.blocco.length) {
@@ -24,7 +32,11 @@ function lavoratore() {
       // Each byte as the program writes it, as a terminal would take it: print would cut lines.
       preRun: [
         (m) => {
-          m.FS.init(() => null, byte(uscita), byte(errori));
+          const errore = byte(errori);
+          m.FS.init(() => null, byte(uscita), (c) => {
+            errore(c);
+            progresso(c);
+          });
           for (const nome of Object.keys(file)) m.FS.writeFile(nome, file[nome]);
         },
       ],

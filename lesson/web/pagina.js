@@ -70,11 +70,16 @@ function nuovoLavoratore(programma) {
   return new Worker(blob[programma]);
 }
 
-// Runs a program on its words in a worker, with the files given, and resolves to its answer.
-function corri(programma, argomenti, file) {
+// Runs a program on its words in a worker, with the files given, and resolves to its answer; each
+// line of standard error, as the program writes it, goes to `riga` meanwhile.
+function corri(programma, argomenti, file, riga = () => {}) {
   const w = nuovoLavoratore(programma);
   const p = new Promise((risolvi) => {
     w.onmessage = (m) => {
+      if (m.data.progresso !== undefined) {
+        riga(m.data.progresso);
+        return;
+      }
       w.terminate();
       risolvi(m.data);
     };
@@ -172,6 +177,24 @@ function fileIncollati() {
   return testo === "" ? {} : { [nomeIncollato]: testo };
 }
 
+// The form set to a command's words, so that it shows the run and changes it a word at a time.
+function riempiModulo(w) {
+  if (!programmiNoti.includes(w[0])) return;
+  $("programma").value = w[0];
+  let i = 1;
+  if (w[0] === "studio") {
+    $("senza-attrito").checked = false;
+    $("seme").value = "";
+    for (; i < w.length && w[i].startsWith("--"); ++i) {
+      if (w[i] === "--senza-attrito") $("senza-attrito").checked = true;
+      else if (w[i] === "--seme" && i + 1 < w.length) $("seme").value = w[++i];
+    }
+    if (i < w.length && uso.comandi.some((c) => c.nome === w[i])) $("comando").value = w[i++];
+  }
+  campiDelComando();
+  for (const e of $("parole").querySelectorAll("[data-parola]")) if (i < w.length) e.value = w[i++];
+}
+
 function rigaDelModulo() {
   const programma = $("programma").value;
   const parole = [programma];
@@ -207,16 +230,23 @@ function esegui(riga) {
   delete uscita.dataset.stato;
   uscita.textContent = "";
   $("errori").textContent = "";
+  $("ultima").textContent = "";
   $("stato").textContent = "";
   $("scarica").hidden = true;
   $("troncata").hidden = true;
   $("disegno").hidden = true;
+  riempiModulo(w);
   const inizio = performance.now();
-  const corsa = corri(w[0], w.slice(1), fileIncollati());
+  let ultima = "";
+  const corsa = corri(w[0], w.slice(1), fileIncollati(), (r) => {
+    ultima = r;
+  });
+  // Past a second: the time it has run, and the last line it wrote to standard error.
   const orologio = setInterval(() => {
     const s = (performance.now() - inizio) / 1000;
     if (s >= 1) {
       $("progresso").textContent = testi[lingua].inCorso + " " + s.toFixed(1) + " s";
+      $("ultima").textContent = ultima;
       $("ferma").hidden = false;
     }
   }, 100);
@@ -230,6 +260,7 @@ function esegui(riga) {
     attuale = null;
     $("ferma").hidden = true;
     $("progresso").textContent = "";
+    $("ultima").textContent = "";
     // A page lays out a few megabytes of text at once; a longer output is shown cut, and offered
     // whole as a file.
     uscita.textContent = testo.length > mostrabili ? testo.slice(0, mostrabili) : testo;
@@ -243,6 +274,8 @@ function esegui(riga) {
       a.hidden = false;
     }
     disegna(w, testo);
+    // The run's time, from its start to its answer, in milliseconds.
+    uscita.dataset.durata = String(performance.now() - inizio);
     uscita.dataset.stato = String(r.stato);
   });
 }

@@ -1,7 +1,9 @@
-"""The page in headless Chromium, opened from the file system: each command through ?comando=
-prints in #uscita the native program's bytes, its standard error and exit status too; drelvo's
-drelvo.txt, the diagnosis of a pasted output, a table's picture drawn from its rows, a long run
-stopped; and no request outside the page's folder.
+"""The page in headless Chromium, opened from the file system: each command through ?comando=,
+every run that the lesson's pages show among them, prints in #uscita the native program's bytes,
+its standard error and exit status too, and sets the form to its words; drelvo's drelvo.txt, the
+diagnosis of a pasted output, a table's picture drawn from its rows, a long run's progress while
+the page answers, a long run stopped; and no request outside the page's folder. The lesson's
+costliest runs are timed against the native ones.
 
 test_pagina.py PAGE NATIVE_BUILD CHROMEDRIVER"""
 
@@ -17,6 +19,9 @@ import urllib.parse
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.support.ui import WebDriverWait
+
+sys.dont_write_bytecode = True  # nothing written into the source tree
+from comandi_lezione import della_lezione  # noqa: E402  pylint: disable=wrong-import-position
 
 PAGINA, NATIVA, CHROMEDRIVER = sys.argv[1:4]
 CARTELLA = "file://" + os.path.dirname(os.path.abspath(PAGINA)) + "/"
@@ -52,6 +57,18 @@ COMANDI = [
 ]
 
 
+# Each worker the page starts, and when it last answered: a worker that was stopped answers no more.
+SPIA = """const Originale = Worker;
+window.lavoratori = [];
+window.Worker = function (...argomenti) {
+  const w = new Originale(...argomenti);
+  const voce = { ultima: null };
+  w.addEventListener("message", () => { voce.ultima = performance.now(); });
+  window.lavoratori.push(voce);
+  return w;
+};"""
+
+
 def nativa(parole, file=None):
     """The native program's standard output, standard error, exit status and drelvo.txt, run in a
     folder of its own that holds the files given."""
@@ -81,6 +98,7 @@ class Pagina(unittest.TestCase):
             opzioni.add_argument(a)
         opzioni.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
         cls.browser = webdriver.Chrome(service=Service(CHROMEDRIVER), options=opzioni)
+        cls.browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": SPIA})
         cls.richieste = []
 
     @classmethod
@@ -116,27 +134,56 @@ class Pagina(unittest.TestCase):
             if m["method"] == "Network.requestWillBeSent":
                 type(self).richieste.append(m["params"]["request"]["url"])
 
+    def confronta(self, comando):
+        """The page's run of a command against the native one: the command line shown, standard
+        output, standard error, exit status and drelvo.txt; the page's time in seconds."""
+        uscita, errori, stato, drelvo = nativa(comando.split())
+        u, e, s, eseguito = self.pagina(comando)
+        parole = comando.split()
+        if parole[0] not in PROGRAMMI:
+            parole = ["studio"] + parole
+        self.assertEqual(eseguito, "$ " + " ".join(parole))
+        self.assertEqual(u.encode("utf-8"), uscita)
+        self.assertEqual(e.encode("utf-8"), errori)
+        self.assertEqual(s, str(stato))
+        scaricato = self.js("""const a = document.getElementById('scarica');
+            return a.hidden ? null : a.href;""")
+        if drelvo is None:
+            self.assertIsNone(scaricato)
+        else:
+            testo = self.browser.execute_async_script(
+                """const fine = arguments[arguments.length - 1];
+                fetch(arguments[0]).then((r) => r.text()).then(fine);""", scaricato)
+            self.assertEqual(testo.encode("utf-8"), drelvo)
+        return float(self.js("return document.getElementById('uscita').dataset.durata")) / 1000
+
     def test_comandi(self):
         for comando in COMANDI:
             with self.subTest(comando=comando):
-                uscita, errori, stato, drelvo = nativa(comando.split())
-                u, e, s, eseguito = self.pagina(comando)
-                parole = comando.split()
-                if parole[0] not in PROGRAMMI:
-                    parole = ["studio"] + parole
-                self.assertEqual(eseguito, "$ " + " ".join(parole))
-                self.assertEqual(u.encode("utf-8"), uscita)
-                self.assertEqual(e.encode("utf-8"), errori)
-                self.assertEqual(s, str(stato))
-                scaricato = self.js("""const a = document.getElementById('scarica');
-                    return a.hidden ? null : a.href;""")
-                if drelvo is None:
-                    self.assertIsNone(scaricato)
-                else:
-                    testo = self.browser.execute_async_script(
-                        """const fine = arguments[arguments.length - 1];
-                        fetch(arguments[0]).then((r) => r.text()).then(fine);""", scaricato)
-                    self.assertEqual(testo.encode("utf-8"), drelvo)
+                self.confronta(comando)
+
+    def test_comandi_della_lezione(self):
+        """Every run of studio and the three programs that a page of the lesson shows, with the
+        words it shows; the slow ones named with their time."""
+        for parole in della_lezione():
+            comando = " ".join(parole)
+            with self.subTest(comando=comando):
+                secondi = self.confronta(comando)
+                if secondi > 2:
+                    print(f"{comando}: {secondi:.1f} s in the page", file=sys.stderr)
+
+    def test_modulo(self):
+        """The form set to the address's command: run from the form, it is the same run."""
+        for comando in ["studio scarto float 1e-6 1.92", "studio --senza-attrito fermo float 1e-5",
+                        "studio --seme 7 casuale 0.01 1.92 3", "studio somma double 400000",
+                        "tallix 3 2", "marlet"]:
+            with self.subTest(comando=comando):
+                atteso = self.pagina(comando)
+                self.js("""document.getElementById('uscita').textContent = '';
+                    document.getElementById('riga').value = '';""")
+                self.browser.find_element("css selector", "#modulo button[type=submit]").click()
+                self.attendi()
+                self.assertEqual(self.mostrato(), atteso)
 
     def test_rifiuto(self):
         u, e, s, _ = self.pagina("studio traiettoria float 2")
@@ -187,12 +234,54 @@ class Pagina(unittest.TestCase):
                 png = self.js("return Chart.getChart('tela').toBase64Image()")
                 self.assertTrue(png.startswith("data:image/png;base64,"))
 
+    def premi(self, selettore):
+        self.browser.find_element("css selector", selettore).click()
+
+    def lingua_cambiata(self):
+        """The language switched by a click, and the page's heading changed within a second: the
+        page answers."""
+        prima = self.js("return document.querySelector('h1').textContent")
+        self.premi("#lingua")
+        WebDriverWait(self.browser, 1).until(
+            lambda b: b.execute_script("return document.querySelector('h1').textContent")
+            != prima)
+
+    def test_progresso(self):
+        """A run of seconds: past a second, the time it has run; the page answers clicks
+        meanwhile; the run ends with the native bytes."""
+        comando = "studio scarto float 1e-7 10"
+        self.apri("?comando=" + urllib.parse.quote_plus(comando))
+        WebDriverWait(self.browser, 30).until(lambda b: b.execute_script(
+            "return document.getElementById('progresso').textContent").endswith(" s"))
+        self.assertIsNone(self.js("return document.getElementById('uscita').dataset.stato"))
+        self.assertFalse(self.js("return document.getElementById('ferma').hidden"))
+        self.lingua_cambiata()
+        self.lingua_cambiata()
+        self.attendi()
+        self.assertEqual(self.mostrato()[0].encode(), nativa(comando.split())[0])
+        self.assertGreater(float(self.js(
+            "return document.getElementById('uscita').dataset.durata")), 1000)
+        self.assertEqual(self.js("return document.getElementById('progresso').textContent"), "")
+
     def test_ferma(self):
-        """The longest table, stopped as soon as it started: the worker ended, its answer never
-        shown, and the page answers meanwhile."""
-        self.apri("?comando=" + urllib.parse.quote_plus("studio traiettoria float 9.62133e-07"))
-        WebDriverWait(self.browser, 30).until(lambda b: b.execute_script("return attuale !== null"))
-        self.js("ferma()")
+        """A long diagnosis, of a tallix transcript of 5*10^7 terms: its progress line shown; the
+        page answers meanwhile; Stop ends its worker, which answers no more, and its answer is
+        never shown."""
+        self.apri()
+        WebDriverWait(self.browser, 30).until(
+            lambda b: b.execute_script("return document.getElementById('comando').options.length"))
+        self.js("""const c = document.getElementById('comando');
+            c.value = 'diagnosi'; c.dispatchEvent(new Event('change'));
+            document.querySelector('[data-parola=PROGRAMMA]').value = 'tallix';
+            document.getElementById('testo').value = arguments[0];""",
+                "$ ./tallix 2 50000000\nsommatoria da 2 a 10  -0.999853\n")
+        self.premi("#modulo button[type=submit]")
+        WebDriverWait(self.browser, 60).until(lambda b: b.execute_script(
+            "return document.getElementById('ultima').textContent").startswith(
+                "studio: uscita.txt: diagnosi in corso, "))
+        self.lingua_cambiata()
+        self.premi("#ferma")
+        fermata = self.js("return performance.now()")
         self.assertEqual(self.js("return document.getElementById('uscita').dataset.stato"),
                          "fermata")
         self.assertRegex(self.js("return document.getElementById('progresso').textContent"),
@@ -201,6 +290,25 @@ class Pagina(unittest.TestCase):
         self.assertEqual(self.mostrato()[0], "")
         self.assertEqual(self.js("return document.getElementById('uscita').dataset.stato"),
                          "fermata")
+        # Its progress lines come each second: one after the stop would be a worker still running.
+        ultima = self.js("return Math.max(...window.lavoratori.map((l) => l.ultima || 0))")
+        self.assertLess(ultima, fermata + 200)
+
+    def test_tempi(self):
+        """The lesson's five costliest runs, natively (the best of three) and in the page (the best
+        of two, each worker compiling its module anew), their bytes the same; the ratios printed."""
+        def nativo(parole):
+            inizio = time.perf_counter()
+            nativa(parole)
+            return time.perf_counter() - inizio
+        tempi = sorted(((min(nativo(p) for _ in range(3)), p) for p in della_lezione()),
+                       reverse=True)[:5]
+        for secondi, parole in tempi:
+            comando = " ".join(parole)
+            with self.subTest(comando=comando):
+                pagina = min(self.confronta(comando) for _ in range(2))
+                print(f"{comando}: native {secondi:.3f} s, page {pagina:.3f} s, "
+                      f"{pagina / secondi:.1f} times", file=sys.stderr)
 
     def test_zz_nessuna_richiesta_fuori(self):
         """Every request the tests' pages made, in their folder (or of the page itself: blob:,
