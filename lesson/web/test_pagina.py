@@ -94,7 +94,8 @@ class Pagina(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         opzioni = webdriver.ChromeOptions()
-        for a in ["--headless=new", "--no-sandbox", "--disable-gpu", "--lang=it"]:
+        for a in ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
+                  "--lang=it"]:
             opzioni.add_argument(a)
         opzioni.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
         cls.browser = webdriver.Chrome(service=Service(CHROMEDRIVER), options=opzioni)
