@@ -430,8 +430,9 @@ void rispondi(const Programma &p, const Uscita &u, const std::vector<Prova> &pro
     const bool uguale = !s.empty() && prove[s.front()].scelte.empty();
     if (uguale) {
         std::puts("uguale");
-        const std::vector<std::size_t> stesse = daSeparare(u, prove);
-        const std::vector<std::size_t> altre(stesse.begin() + 1, stesse.end());
+        // The reference first, which prints these bytes; the others after it.
+        std::vector<std::size_t> altre = daSeparare(u, prove);
+        altre.erase(altre.begin());
         if (!altre.empty()) {
             std::printf("Stampano gli stessi byte anche queste scelte: %s.\n",
                         elenco(p, prove, altre).c_str());
