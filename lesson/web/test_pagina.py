@@ -247,39 +247,48 @@ class Pagina(unittest.TestCase):
             lambda b: b.execute_script("return document.querySelector('h1').textContent")
             != prima)
 
-    def test_progresso(self):
-        """A run of seconds: past a second, the time it has run; the page answers clicks
-        meanwhile; the run ends with the native bytes."""
-        comando = "studio scarto float 1e-7 10"
-        self.apri("?comando=" + urllib.parse.quote_plus(comando))
-        WebDriverWait(self.browser, 30).until(lambda b: b.execute_script(
-            "return document.getElementById('progresso').textContent").endswith(" s"))
-        self.assertIsNone(self.js("return document.getElementById('uscita').dataset.stato"))
-        self.assertFalse(self.js("return document.getElementById('ferma').hidden"))
-        self.lingua_cambiata()
-        self.lingua_cambiata()
-        self.attendi()
-        self.assertEqual(self.mostrato()[0].encode(), nativa(comando.split())[0])
-        self.assertGreater(float(self.js(
-            "return document.getElementById('uscita').dataset.durata")), 1000)
-        self.assertEqual(self.js("return document.getElementById('progresso').textContent"), "")
-
-    def test_ferma(self):
-        """A long diagnosis, of a tallix transcript of 5*10^7 terms: its progress line shown; the
-        page answers meanwhile; Stop ends its worker, which answers no more, and its answer is
-        never shown."""
+    def diagnosi_di_tallix(self, k2):
+        """studio diagnosi tallix run from the form on a pasted transcript of one run, tallix 2 k2,
+        of k2 terms for each choice; the transcript returned."""
+        trascrizione = f"$ ./tallix 2 {k2}\nsommatoria da 2 a 10  -0.999853\n"
         self.apri()
         WebDriverWait(self.browser, 30).until(
             lambda b: b.execute_script("return document.getElementById('comando').options.length"))
         self.js("""const c = document.getElementById('comando');
             c.value = 'diagnosi'; c.dispatchEvent(new Event('change'));
             document.querySelector('[data-parola=PROGRAMMA]').value = 'tallix';
-            document.getElementById('testo').value = arguments[0];""",
-                "$ ./tallix 2 50000000\nsommatoria da 2 a 10  -0.999853\n")
+            document.getElementById('testo').value = arguments[0];""", trascrizione)
         self.premi("#modulo button[type=submit]")
         WebDriverWait(self.browser, 60).until(lambda b: b.execute_script(
             "return document.getElementById('ultima').textContent").startswith(
                 "studio: uscita.txt: diagnosi in corso, "))
+        self.assertRegex(self.js("return document.getElementById('progresso').textContent"),
+                         r"[0-9]\.[0-9] s$")
+        self.assertIsNone(self.js("return document.getElementById('uscita').dataset.stato"))
+        self.assertFalse(self.js("return document.getElementById('ferma').hidden"))
+        return trascrizione
+
+    def test_progresso(self):
+        """A diagnosis of 10^8 terms for each choice, seconds in any build: past a second, the time
+        it has run and its last progress line; the page answers clicks meanwhile; it ends with the
+        native bytes, its progress lines on standard error."""
+        trascrizione = self.diagnosi_di_tallix(100000000)
+        self.lingua_cambiata()
+        self.lingua_cambiata()
+        self.attendi(120)
+        u, e, s, _ = self.mostrato()
+        uscita, _, stato, _ = nativa(["studio", "diagnosi", "tallix", "uscita.txt"],
+                                     {"uscita.txt": trascrizione})
+        self.assertEqual((u.encode(), s), (uscita, str(stato)))
+        self.assertTrue(e.startswith("studio: uscita.txt: diagnosi in corso, "), e)
+        self.assertEqual(self.js("return document.getElementById('progresso').textContent"), "")
+        self.assertTrue(self.js("return document.getElementById('ferma').hidden"))
+
+    def test_ferma(self):
+        """A diagnosis of minutes, of 2147483646 terms for each choice, stopped from its Stop
+        button once its progress shows: the page answers meanwhile; its worker answers no more,
+        and its answer is never shown."""
+        self.diagnosi_di_tallix(2147483647)
         self.lingua_cambiata()
         self.premi("#ferma")
         fermata = self.js("return performance.now()")
