@@ -902,57 +902,73 @@ std::vector<Document> markdownPagesOfTheTree()
 INSTANTIATE_TEST_SUITE_P(Pages, MarkdownPageTest, testing::ValuesIn(markdownPagesOfTheTree()),
                          pageName);
 
-// The runs of studio and the three programs that a command line starts: of each pipeline, parted
-// by ";", "&&" or "||" outside quotes, the first command, as its words, when one of the four is
-// its program. A command after "|" reads what another printed, and is no run of its own.
-std::vector<std::string> runsOf(const std::string &command)
+// The shell operator that starts at `at`, ";", "&&", "||" or "|"; empty where none does.
+std::string_view operatorAt(std::string_view command, std::size_t at)
 {
-    static constexpr std::array<std::string_view, 4> programs{"studio", "marlet", "drelvo",
-                                                              "tallix"};
-    std::vector<std::string> runs;
-    std::vector<std::string> words; // of the pipeline's first command
+    for (const std::string_view op : {"&&", "||", ";", "|"}) {
+        if (command.substr(at, op.size()) == op)
+            return op;
+    }
+    return {};
+}
+
+// A command line's words as a shell parts them, quotes taken off, and its operators ";", "&&",
+// "||" and "|" as words of their own.
+std::vector<std::string> shellWords(std::string_view command)
+{
+    std::vector<std::string> words;
     std::string word;
-    bool piped = false;
     char quote = 0;
     const auto endWord = [&] {
-        if (!word.empty() && !piped)
+        if (!word.empty())
             words.push_back(word);
         word.clear();
     };
-    const auto endPipeline = [&] {
-        endWord();
-        if (!words.empty() && std::ranges::find(programs, words[0]) != programs.end()) {
-            std::string run = words[0];
-            for (std::size_t w = 1; w < words.size(); ++w)
-                run.append(" ").append(words[w]);
-            runs.push_back(run);
-        }
-        words.clear();
-        piped = false;
-    };
     for (std::size_t i = 0; i < command.size(); ++i) {
         const char c = command[i];
-        const bool doubled = i + 1 < command.size() && command[i + 1] == c;
-        if (quote != 0) {
-            if (c == quote)
-                quote = 0;
-            else
-                word += c;
-        } else if (c == '\'' || c == '"') {
+        const std::string_view op = quote == 0 ? operatorAt(command, i) : std::string_view{};
+        if (quote == 0 && (c == '\'' || c == '"')) {
             quote = c;
-        } else if (c == ';' || ((c == '&' || c == '|') && doubled)) {
-            endPipeline();
-            i += c == ';' ? 0 : 1;
-        } else if (c == '|') {
+        } else if (quote != 0 && c == quote) {
+            quote = 0;
+        } else if (!op.empty()) {
             endWord();
-            piped = true;
-        } else if (c == ' ') {
+            words.emplace_back(op);
+            i += op.size() - 1;
+        } else if (quote == 0 && c == ' ') {
             endWord();
         } else {
             word += c;
         }
     }
-    endPipeline();
+    endWord();
+    return words;
+}
+
+// The runs of studio and the three programs that a command line starts: of each pipeline, parted
+// by ";", "&&" or "||", the first command, as its words, when one of the four is its program. A
+// command after "|" reads what another printed, and is no run of its own.
+std::vector<std::string> runsOf(const std::string &command)
+{
+    static constexpr std::array<std::string_view, 4> programs{"studio", "marlet", "drelvo",
+                                                              "tallix"};
+    std::vector<std::string> runs;
+    std::string run; // the pipeline's first command
+    bool piped = false;
+    std::vector<std::string> words = shellWords(command);
+    words.emplace_back(";");
+    for (const std::string &w : words) {
+        if (w == ";" || w == "&&" || w == "||") {
+            if (std::ranges::find(programs, run.substr(0, run.find(' '))) != programs.end())
+                runs.push_back(run);
+            run.clear();
+            piped = false;
+        } else if (w == "|") {
+            piped = true;
+        } else if (!piped) {
+            run += (run.empty() ? "" : " ") + w;
+        }
+    }
     return runs;
 }
 
@@ -989,6 +1005,34 @@ std::vector<std::string> labLinksOn(const std::string &line)
     return commands;
 }
 
+// A console block's runs, and the line after its closing fence, counted from 0.
+struct Block {
+    std::size_t after;
+    std::vector<std::string> runs;
+};
+
+std::vector<Block> consoleBlocksOf(const std::vector<std::string> &lines)
+{
+    std::vector<Block> blocks;
+    bool inBlock = false;
+    std::vector<std::string> runs;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::size_t blanks = lines[i].find_first_not_of(' ');
+        const std::string trimmed = blanks == std::string::npos ? "" : lines[i].substr(blanks);
+        if (!inBlock) {
+            inBlock = trimmed == "```console";
+            runs.clear();
+        } else if (trimmed == "```") {
+            inBlock = false;
+            blocks.push_back({i + 1, runs});
+        } else if (trimmed.starts_with("$ ")) {
+            for (std::string &run : runsOf(trimmed.substr(2)))
+                runs.push_back(std::move(run));
+        }
+    }
+    return blocks;
+}
+
 // Each console block of a lesson's page is followed, on the line right after its fence, by a link
 // to the lab page for each run it shows, in order, with the run's words; a block that runs none of
 // the four has none, and no such link stands elsewhere.
@@ -1000,25 +1044,12 @@ TEST_P(LabLinkTest, LinksEachRunToTheLabWithItsWords)
     for (const std::string &line : lines)
         links += labLinksOn(line).size();
     std::size_t afterBlocks = 0;
-    bool inBlock = false;
-    std::vector<std::string> runs;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::size_t blanks = lines[i].find_first_not_of(' ');
-        const std::string trimmed = blanks == std::string::npos ? "" : lines[i].substr(blanks);
-        if (!inBlock) {
-            inBlock = trimmed == "```console";
-            runs.clear();
-        } else if (trimmed == "```") {
-            inBlock = false;
-            const std::vector<std::string> linked =
-                i + 1 < lines.size() ? labLinksOn(lines[i + 1]) : std::vector<std::string>{};
-            afterBlocks += linked.size();
-            EXPECT_EQ(linked, runs) << doc.path << ":" << i + 2
-                                    << ": the links to the lab after a block, against its runs";
-        } else if (trimmed.starts_with("$ ")) {
-            for (std::string &run : runsOf(trimmed.substr(2)))
-                runs.push_back(std::move(run));
-        }
+    for (const Block &b : consoleBlocksOf(lines)) {
+        const std::vector<std::string> linked =
+            b.after < lines.size() ? labLinksOn(lines[b.after]) : std::vector<std::string>{};
+        afterBlocks += linked.size();
+        EXPECT_EQ(linked, b.runs) << doc.path << ":" << b.after + 1
+                                  << ": the links to the lab after a block, against its runs";
     }
     EXPECT_EQ(afterBlocks, links) << doc.path << ": a link to the lab that follows no block";
 }
