@@ -1,12 +1,14 @@
-"""The runs of studio, marlet, drelvo and tallix that the lesson's pages show: in each ```console
-block, each command line's pipelines, and of each the command run first, if it is one of the four.
+"""The runs of studio, marlet, drelvo and tallix that the lesson's pages, the README and
+ENGINEERING.md show: in each ```console block, each command line's pipelines, and of each the
+command run first, if it is one of the four.
 A command after a pipe reads what another printed, and is not a run of its own."""
 
 import os
 import shlex
 
 LEZIONE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-PAGINE = ["figures.md", "figures.it.md", "further.md", "further.it.md"]
+PAGINE = ["figures.md", "figures.it.md", "further.md", "further.it.md", "../README.md",
+          "../ENGINEERING.md"]
 PROGRAMMI = ("studio", "marlet", "drelvo", "tallix")
 SEPARATORI = (";", "&&", "||")
 
@@ -45,7 +47,7 @@ def blocchi(testo):
 
 
 def della_lezione():
-    """Every run of the four pages, once each, in the order first shown."""
+    """Every run of the pages, once each, in the order first shown."""
     viste = {}
     for pagina in PAGINE:
         with open(os.path.join(LEZIONE, pagina), encoding="utf-8") as f:

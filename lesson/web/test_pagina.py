@@ -164,8 +164,8 @@ class Pagina(unittest.TestCase):
                 self.confronta(comando)
 
     def test_comandi_della_lezione(self):
-        """Every run of studio and the three programs that a page of the lesson shows, with the
-        words it shows; the slow ones named with their time."""
+        """Every run of studio and the three programs that a page of the lesson, the README or
+        ENGINEERING.md shows, with the words it shows; the slow ones named with their time."""
         for parole in della_lezione():
             comando = " ".join(parole)
             with self.subTest(comando=comando):
