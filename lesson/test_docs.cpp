@@ -866,7 +866,8 @@ TEST_P(MarkdownPageTest, LinksToFilesAndHeadingsThatAreThere)
     const std::filesystem::path page = fullPath(doc.path);
     for (const auto &[line, target] : relativeLinksOf(readFile(page))) {
         const std::size_t hash = target.find('#');
-        const std::string file = target.substr(0, hash);
+        // A page's address may carry a query, "index.html?comando=...", which names no file.
+        const std::string file = target.substr(0, std::min(target.find('?'), hash));
         const std::filesystem::path linked = file.empty() ? page : page.parent_path() / file;
         const std::string where = doc.path + ":" + std::to_string(line) + ": " + target;
         if (!std::filesystem::exists(linked)) {
@@ -900,6 +901,185 @@ std::vector<Document> markdownPagesOfTheTree()
 
 INSTANTIATE_TEST_SUITE_P(Pages, MarkdownPageTest, testing::ValuesIn(markdownPagesOfTheTree()),
                          pageName);
+
+// The shell operator that starts at `at`, ";", "&&", "||" or "|"; empty where none does.
+std::string_view operatorAt(std::string_view command, std::size_t at)
+{
+    for (const std::string_view op : {"&&", "||", ";", "|"}) {
+        if (command.substr(at, op.size()) == op)
+            return op;
+    }
+    return {};
+}
+
+// A command line's words as a shell parts them, quotes taken off, and its operators ";", "&&",
+// "||" and "|" as words of their own.
+std::vector<std::string> shellWords(std::string_view command)
+{
+    std::vector<std::string> words;
+    std::string word;
+    char quote = 0;
+    const auto endWord = [&] {
+        if (!word.empty())
+            words.push_back(word);
+        word.clear();
+    };
+    for (std::size_t i = 0; i < command.size(); ++i) {
+        const char c = command[i];
+        const std::string_view op = quote == 0 ? operatorAt(command, i) : std::string_view{};
+        if (quote == 0 && (c == '\'' || c == '"')) {
+            quote = c;
+        } else if (quote != 0 && c == quote) {
+            quote = 0;
+        } else if (!op.empty()) {
+            endWord();
+            words.emplace_back(op);
+            i += op.size() - 1;
+        } else if (quote == 0 && c == ' ') {
+            endWord();
+        } else {
+            word += c;
+        }
+    }
+    endWord();
+    return words;
+}
+
+// The runs of studio and the three programs that a command line starts: of each pipeline, parted
+// by ";", "&&" or "||", the first command, as its words, when one of the four is its program. A
+// command after "|" reads what another printed, and is no run of its own.
+std::vector<std::string> runsOf(const std::string &command)
+{
+    static constexpr std::array<std::string_view, 4> programs{"studio", "marlet", "drelvo",
+                                                              "tallix"};
+    std::vector<std::string> runs;
+    std::string run; // the pipeline's first command
+    bool piped = false;
+    std::vector<std::string> words = shellWords(command);
+    words.emplace_back(";");
+    for (const std::string &w : words) {
+        if (w == ";" || w == "&&" || w == "||") {
+            if (std::ranges::find(programs, run.substr(0, run.find(' '))) != programs.end())
+                runs.push_back(run);
+            run.clear();
+            piped = false;
+        } else if (w == "|") {
+            piped = true;
+        } else if (!piped) {
+            run += (run.empty() ? "" : " ") + w;
+        }
+    }
+    return runs;
+}
+
+// A query's value as the page reads it: "+" a blank, "%XX" the byte XX.
+std::string decoded(const std::string &value)
+{
+    std::string text;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] == '+') {
+            text += ' ';
+        } else if (value[i] == '%' && i + 2 < value.size()) {
+            text += static_cast<char>(std::stoi(value.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            text += value[i];
+        }
+    }
+    return text;
+}
+
+class LabLinkTest : public testing::TestWithParam<Document>
+{
+};
+
+// The lesson's lab page, which runs the command of its address in the browser.
+const std::regex labLink(R"(\]\(web/index\.html\?comando=([^)\s]*)\))");
+
+std::vector<std::string> labLinksOn(const std::string &line)
+{
+    std::vector<std::string> commands;
+    for (auto m = std::sregex_iterator(line.begin(), line.end(), labLink);
+         m != std::sregex_iterator(); ++m)
+        commands.push_back(decoded((*m)[1].str()));
+    return commands;
+}
+
+// A console block's runs, and the line after its closing fence, counted from 0.
+struct Block {
+    std::size_t after;
+    std::vector<std::string> runs;
+};
+
+std::vector<Block> consoleBlocksOf(const std::vector<std::string> &lines)
+{
+    std::vector<Block> blocks;
+    bool inBlock = false;
+    std::vector<std::string> runs;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::size_t blanks = lines[i].find_first_not_of(' ');
+        const std::string trimmed = blanks == std::string::npos ? "" : lines[i].substr(blanks);
+        if (!inBlock) {
+            inBlock = trimmed == "```console";
+            runs.clear();
+        } else if (trimmed == "```") {
+            inBlock = false;
+            blocks.push_back({i + 1, runs});
+        } else if (trimmed.starts_with("$ ")) {
+            for (std::string &run : runsOf(trimmed.substr(2)))
+                runs.push_back(std::move(run));
+        }
+    }
+    return blocks;
+}
+
+// Each console block of a lesson's page is followed, on the line right after its fence, by a link
+// to the lab page for each run it shows, in order, with the run's words; a block that runs none of
+// the four has none, and no such link stands elsewhere.
+TEST_P(LabLinkTest, LinksEachRunToTheLabWithItsWords)
+{
+    const Document &doc = GetParam();
+    const std::vector<std::string> lines = linesOf(readFile(fullPath(doc.path)));
+    std::size_t links = 0;
+    for (const std::string &line : lines)
+        links += labLinksOn(line).size();
+    std::size_t afterBlocks = 0;
+    for (const Block &b : consoleBlocksOf(lines)) {
+        const std::vector<std::string> linked =
+            b.after < lines.size() ? labLinksOn(lines[b.after]) : std::vector<std::string>{};
+        afterBlocks += linked.size();
+        EXPECT_EQ(linked, b.runs) << doc.path << ":" << b.after + 1
+                                  << ": the links to the lab after a block, against its runs";
+    }
+    EXPECT_EQ(afterBlocks, links) << doc.path << ": a link to the lab that follows no block";
+}
+
+TEST(LabLink, ReadsTheRunsOfACommandLine)
+{
+    EXPECT_EQ(
+        runsOf("studio kahan float 400000 | sed -n '1,2p;4p'; studio somma double 400000 | "
+               "sed -n '1p;4p'"),
+        (std::vector<std::string>{"studio kahan float 400000", "studio somma double 400000"}));
+    EXPECT_EQ(runsOf("./drelvo-n > /dev/null && head -n 100 drelvo.txt > t.txt && studio diagnosi "
+                     "drelvo drelvo.txt t.txt | grep -e '^==>' -e x"),
+              (std::vector<std::string>{"studio diagnosi drelvo drelvo.txt t.txt"}));
+    EXPECT_EQ(runsOf("printf 'x\\n' | studio diagnosi tallix || drelvo"),
+              (std::vector<std::string>{"drelvo"}));
+    EXPECT_EQ(runsOf("drelvo | LC_ALL=C awk 'NR <= 84 {x = 1; d = 2} END {print x}'"),
+              (std::vector<std::string>{"drelvo"}));
+    EXPECT_EQ(decoded("studio+--seme+7+casuale+1e-5+1.92+40%2B"),
+              "studio --seme 7 casuale 1e-5 1.92 40+");
+}
+
+// The lesson's pages, both editions: the README and ENGINEERING.md show runs that a terminal makes.
+std::vector<Document> lessonPagesOfTheTree()
+{
+    std::vector<Document> pages = markdownPagesOfTheTree();
+    std::erase_if(pages, [](const Document &d) { return !d.path.starts_with("lesson/"); });
+    return pages;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, LabLinkTest, testing::ValuesIn(lessonPagesOfTheTree()), pageName);
 
 // A string literal of a source that holds ".md#": where it is, file and line, and its text.
 struct Cited {
