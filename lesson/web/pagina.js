@@ -170,9 +170,12 @@ function campo(nome, valore) {
   return etichetta(nome, i);
 }
 
-// The files a diagnosis reads: what was pasted or dropped, under its name.
+// The files a diagnosis reads: what was pasted, or a dropped file's own bytes under its name (a
+// textarea's value would turn its CRLF into LF).
 let nomeIncollato = "uscita.txt";
+let trascinato = null;
 function fileIncollati() {
+  if (trascinato) return { [nomeIncollato]: trascinato };
   const testo = $("testo").value;
   return testo === "" ? {} : { [nomeIncollato]: testo };
 }
@@ -333,10 +336,19 @@ function avvia() {
     e.preventDefault();
     const f = e.dataTransfer.files[0];
     if (!f) return;
-    nomeIncollato = f.name.replace(/\s+/g, "_");
-    f.text().then((t) => {
-      testo.value = t;
+    f.arrayBuffer().then((b) => {
+      trascinato = new Uint8Array(b);
+      nomeIncollato = f.name.replace(/\s+/g, "_");
+      testo.value = new TextDecoder().decode(trascinato);
+      testo.readOnly = true;
     });
+  };
+  // An edit leaves the dropped file for the text in the box.
+  testo.onkeydown = () => {
+    if (!trascinato) return;
+    trascinato = null;
+    nomeIncollato = "uscita.txt";
+    testo.readOnly = false;
   };
   const comando = indirizzo.get("comando");
   if (comando) esegui(comando);

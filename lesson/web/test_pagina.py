@@ -74,8 +74,8 @@ def nativa(parole, file=None):
     folder of its own that holds the files given."""
     with tempfile.TemporaryDirectory() as cartella:
         for nome, testo in (file or {}).items():
-            with open(os.path.join(cartella, nome), "w", encoding="utf-8") as f:
-                f.write(testo)
+            with open(os.path.join(cartella, nome), "wb") as f:
+                f.write(testo if isinstance(testo, bytes) else testo.encode("utf-8"))
         if parole[0] not in PROGRAMMI:
             parole = ["studio"] + parole
         eseguito = subprocess.run(
@@ -214,6 +214,31 @@ class Pagina(unittest.TestCase):
             ["studio", "diagnosi", "marlet", "uscita.txt"], {"uscita.txt": incollato})
         self.assertEqual((u.encode(), e.encode(), s), (uscita, errori, str(stato)))
         self.assertNotEqual(uscita, b"")
+
+    def test_diagnosi_trascinata(self):
+        """A file dropped on the box is diagnosed from its own bytes: marlet's output with CRLF
+        line ends, which a textarea would turn into LF, gets the native diagnosis of CRLF."""
+        crlf = nativa(["marlet"])[0].replace(b"\n", b"\r\n")
+        self.apri()
+        WebDriverWait(self.browser, 30).until(
+            lambda b: b.execute_script("return document.getElementById('comando').options.length"))
+        self.js("""const c = document.getElementById('comando');
+            c.value = 'diagnosi'; c.dispatchEvent(new Event('change'));
+            document.querySelector('[data-parola=PROGRAMMA]').value = 'marlet';
+            const d = new DataTransfer();
+            d.items.add(new File([Uint8Array.from(arguments[0])], 'marlet.txt'));
+            document.getElementById('testo').dispatchEvent(
+                new DragEvent('drop', { dataTransfer: d, cancelable: true }));""", list(crlf))
+        WebDriverWait(self.browser, 10).until(
+            lambda b: b.execute_script("return document.getElementById('testo').value") != "")
+        self.premi("#modulo button[type=submit]")
+        self.attendi()
+        u, e, s, eseguito = self.mostrato()
+        self.assertEqual(eseguito, "$ studio diagnosi marlet marlet.txt")
+        uscita, errori, stato, _ = nativa(
+            ["studio", "diagnosi", "marlet", "marlet.txt"], {"marlet.txt": crlf})
+        self.assertEqual((u.encode(), e.encode(), s), (uscita, errori, str(stato)))
+        self.assertIn(b"crlf", uscita + errori)
 
     def test_disegni(self):
         """Each table's picture holds its rows: as many points, the first row's numbers."""
