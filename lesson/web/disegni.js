@@ -105,12 +105,14 @@ const disegni = (() => {
         assi("N", "float − esatta (u = 2^−24)"),
       ),
   };
-  // convergenza and rimedio: |scarto| against dt, both logarithmic, dt decreasing to the right.
+  // convergenza and rimedio: |scarto| of the height against dt, both logarithmic, dt decreasing to
+  // the right; convergenza's velocity columns, in mm/s, do not belong on an axis in mm.
   function passi(t, w) {
     const istante = w[w.length - 1].replace(".", ",");
+    const quote = t.nomi.map((n, i) => i).filter((i) => t.nomi[i].startsWith("quota_"));
     return config(
       "Scarto della quota dalla soluzione esatta a t = " + istante + " s, in funzione del passo dt",
-      t.nomi.slice(2).map((n, i) => serie(t, 0, i + 2, nome(t, i + 2, n), assoluto)),
+      quote.map((i) => serie(t, 0, i, nome(t, i, ""), assoluto)),
       {
         x: {
           type: "logarithmic",

@@ -260,6 +260,30 @@ class Pagina(unittest.TestCase):
                 png = self.js("return Chart.getChart('tela').toBase64Image()")
                 self.assertTrue(png.startswith("data:image/png;base64,"))
 
+    def test_disegni_dei_passi(self):
+        """convergenza's and rimedio's pictures: each line is the magnitude of the column it is
+        named after, row by row, in the unit of the axis it is drawn on, and the axes are the
+        lesson picture's."""
+        for comando in ["studio convergenza 1.92", "studio rimedio 1.92"]:
+            with self.subTest(comando=comando):
+                self.pagina(comando)
+                righe = nativa(comando.split())[0].decode().split("\n")
+                nomi = righe[1][2:].split()
+                colonne = list(zip(*[r.split() for r in righe if r and not r.startswith("#")]))
+                disegno = self.js("""const c = Chart.getChart('tela');
+                    return [c.data.datasets.map((d) => [d.label, d.data.map((p) => [p.x, p.y])]),
+                            c.options.scales.x.title.text, c.options.scales.y.title.text];""")
+                linee, x, y = disegno
+                self.assertEqual(x, "passo dt (s), decrescente verso destra")
+                self.assertEqual(y, "|scarto| (mm)")
+                self.assertGreaterEqual(len(linee), 2)
+                for etichetta, punti in linee:
+                    nome = etichetta.replace(" ", "_")
+                    self.assertTrue(nome.endswith("_mm"), etichetta)
+                    i = nomi.index(nome)
+                    self.assertEqual(punti, [[float(d), abs(float(v)) or None]
+                                             for d, v in zip(colonne[0], colonne[i])])
+
     def premi(self, selettore):
         self.browser.find_element("css selector", selettore).click()
 
