@@ -1005,7 +1005,16 @@ std::vector<std::string> labLinksOn(const std::string &line)
     return commands;
 }
 
-// A console block's runs, and the line after its closing fence, counted from 0.
+// A run the page can make from its words alone: a diagnosis of files reads what earlier commands of
+// the block wrote, which the page has not.
+bool linkable(const std::string &run)
+{
+    const std::vector<std::string> words = shellWords(run);
+    return !(words.size() > 3 && words[0] == "studio" && words[1] == "diagnosi");
+}
+
+// A console block's runs that the page can make, and the line after its closing fence, counted
+// from 0.
 struct Block {
     std::size_t after;
     std::vector<std::string> runs;
@@ -1027,15 +1036,16 @@ std::vector<Block> consoleBlocksOf(const std::vector<std::string> &lines)
             blocks.push_back({i + 1, runs});
         } else if (trimmed.starts_with("$ ")) {
             for (std::string &run : runsOf(trimmed.substr(2)))
-                runs.push_back(std::move(run));
+                if (linkable(run))
+                    runs.push_back(std::move(run));
         }
     }
     return blocks;
 }
 
 // Each console block of a lesson's page is followed, on the line right after its fence, by a link
-// to the lab page for each run it shows, in order, with the run's words; a block that runs none of
-// the four has none, and no such link stands elsewhere.
+// to the lab page for each run it shows that the page can make, in order, with the run's words; a
+// block that has none has no link, and no such link stands elsewhere.
 TEST_P(LabLinkTest, LinksEachRunToTheLabWithItsWords)
 {
     const Document &doc = GetParam();

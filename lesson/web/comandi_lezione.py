@@ -46,12 +46,18 @@ def blocchi(testo):
     return trovati
 
 
+def collegabile(parole):
+    """Whether the page can make a run from its words alone: a diagnosis of files reads what
+    earlier commands wrote, which the page has not."""
+    return not (len(parole) > 3 and parole[:2] == ["studio", "diagnosi"])
+
+
 def della_lezione():
-    """Every run of the pages, once each, in the order first shown."""
+    """Every run of the pages that the page can make, once each, in the order first shown."""
     viste = {}
     for pagina in PAGINE:
         with open(os.path.join(LEZIONE, pagina), encoding="utf-8") as f:
             for _, trovate in blocchi(f.read()):
-                for parole in trovate:
+                for parole in filter(collegabile, trovate):
                     viste.setdefault(" ".join(parole), parole)
     return list(viste.values())

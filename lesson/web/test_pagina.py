@@ -165,10 +165,17 @@ class Pagina(unittest.TestCase):
 
     def test_comandi_della_lezione(self):
         """Every run of studio and the three programs that a page of the lesson, the README or
-        ENGINEERING.md shows, with the words it shows; the slow ones named with their time."""
+        ENGINEERING.md shows, with the words it shows; natively, in a folder of its own, each one
+        succeeds or is a refusal the lesson shows, one line that ends in the word refused (never a
+        file that an earlier command made); the slow ones named with their time."""
         for parole in della_lezione():
             comando = " ".join(parole)
             with self.subTest(comando=comando):
+                _, errori, stato, _ = nativa(parole)
+                if stato != 0:
+                    righe = errori.decode().splitlines()
+                    self.assertEqual((stato, len(righe)), (1, 1), errori)
+                    self.assertIn(righe[0].rsplit(": ", 1)[-1], parole[1:], errori)
                 secondi = self.confronta(comando)
                 if secondi > 2:
                     print(f"{comando}: {secondi:.1f} s in the page", file=sys.stderr)
