@@ -50,14 +50,33 @@ const testi = {
 };
 const programmiNoti = ["studio", "marlet", "drelvo", "tallix"];
 const indirizzo = new URLSearchParams(location.search);
-let lingua =
-  indirizzo.get("lingua") || ((navigator.language || "it").startsWith("it") ? "it" : "en");
+// The address's language if the page has it, else the first of the browser's that it has.
+function linguaDelBrowser() {
+  for (const l of navigator.languages || [navigator.language || ""]) {
+    const prima = l.slice(0, 2).toLowerCase();
+    if (Object.hasOwn(testi, prima)) return prima;
+  }
+  return "en";
+}
+const richiesta = indirizzo.get("lingua");
+let lingua = Object.hasOwn(testi, richiesta || "") ? richiesta : linguaDelBrowser();
 const $ = (id) => document.getElementById(id);
+
+// What the last run ended with, its exit status or the seconds after which it was stopped, kept
+// so that a switch of language rewrites it.
+let statoMostrato = null;
+let fermataDopo = null;
+function mostraFine() {
+  $("stato").textContent = statoMostrato === null ? "" : testi[lingua].stato + ": " + statoMostrato;
+  if (fermataDopo !== null)
+    $("progresso").textContent = testi[lingua].fermata + " " + fermataDopo.toFixed(1) + " s";
+}
 
 function traduci() {
   document.documentElement.lang = lingua;
   for (const e of document.querySelectorAll("[data-t]")) e.textContent = testi[lingua][e.dataset.t];
   $("testo").placeholder = testi[lingua].incolla;
+  mostraFine();
 }
 
 // One blob for each program: its module, then the worker's function, called.
@@ -234,7 +253,9 @@ function esegui(riga) {
   uscita.textContent = "";
   $("errori").textContent = "";
   $("ultima").textContent = "";
-  $("stato").textContent = "";
+  statoMostrato = null;
+  fermataDopo = null;
+  mostraFine();
   $("scarica").hidden = true;
   $("troncata").hidden = true;
   $("disegno").hidden = true;
@@ -270,7 +291,8 @@ function esegui(riga) {
     $("troncata").hidden = testo.length <= mostrabili;
     $("tutta").href = URL.createObjectURL(r.uscita);
     $("errori").textContent = errori;
-    $("stato").textContent = testi[lingua].stato + ": " + r.stato;
+    statoMostrato = r.stato;
+    mostraFine();
     if (r.drelvo) {
       const a = $("scarica");
       a.href = URL.createObjectURL(new Blob([r.drelvo], { type: "text/plain" }));
@@ -286,8 +308,8 @@ function ferma() {
   if (!attuale) return;
   attuale.corsa.lavoratore.terminate();
   clearInterval(attuale.orologio);
-  const s = (performance.now() - attuale.inizio) / 1000;
-  $("progresso").textContent = testi[lingua].fermata + " " + s.toFixed(1) + " s";
+  fermataDopo = (performance.now() - attuale.inizio) / 1000;
+  mostraFine();
   $("ferma").hidden = true;
   $("uscita").dataset.stato = "fermata";
   attuale = null;

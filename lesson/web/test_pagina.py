@@ -93,14 +93,20 @@ def nativa(parole, file=None):
 class Pagina(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        opzioni = webdriver.ChromeOptions()
-        for a in ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
-                  "--lang=it"]:
-            opzioni.add_argument(a)
-        opzioni.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
-        cls.browser = webdriver.Chrome(service=Service(CHROMEDRIVER), options=opzioni)
-        cls.browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": SPIA})
+        cls.browser = cls.avviaBrowser("it-IT,it")
         cls.richieste = []
+
+    @staticmethod
+    def avviaBrowser(lingue):
+        """Headless Chromium whose user asks for the languages given; --lang has no effect there."""
+        opzioni = webdriver.ChromeOptions()
+        for a in ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage"]:
+            opzioni.add_argument(a)
+        opzioni.add_experimental_option("prefs", {"intl.accept_languages": lingue})
+        opzioni.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
+        browser = webdriver.Chrome(service=Service(CHROMEDRIVER), options=opzioni)
+        browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": SPIA})
+        return browser
 
     @classmethod
     def tearDownClass(cls):
@@ -303,6 +309,36 @@ class Pagina(unittest.TestCase):
             lambda b: b.execute_script("return document.querySelector('h1').textContent")
             != prima)
 
+    def lingua_mostrata(self):
+        return self.js("""return [document.documentElement.lang,
+            document.querySelector('h1').textContent,
+            document.getElementById('stato').textContent];""")
+
+    def test_lingua(self):
+        """The browser's language, Italian here and English in a browser of its own; the address's
+        where the page has it, the browser's where it has not; a switch rewrites the last run's
+        exit status too."""
+        italiano = ["it", "Il laboratorio della lezione", "stato d'uscita: 0"]
+        inglese = ["en", "The lesson's lab", "exit status: 0"]
+        for query, attesa in [("?comando=marlet", italiano), ("?lingua=en&comando=marlet", inglese),
+                              ("?lingua=de&comando=marlet", italiano)]:
+            with self.subTest(query=query):
+                self.apri(query)
+                self.attendi()
+                self.assertEqual(self.lingua_mostrata(), attesa)
+        self.premi("#lingua")
+        self.assertEqual(self.lingua_mostrata(), inglese)
+        altro = self.avviaBrowser("en-US,en")
+        try:
+            altro.get("file://" + os.path.abspath(PAGINA) + "?comando=marlet")
+            WebDriverWait(altro, 60).until(lambda b: b.execute_script(
+                "return document.getElementById('uscita').dataset.stato") is not None)
+            self.assertEqual(altro.execute_script("""return [document.documentElement.lang,
+                document.querySelector('h1').textContent,
+                document.getElementById('stato').textContent];"""), inglese)
+        finally:
+            altro.quit()
+
     def diagnosi_di_tallix(self, k2):
         """studio diagnosi tallix run from the form on a pasted transcript of one run, tallix 2 k2,
         of k2 terms for each choice; the transcript returned."""
@@ -352,6 +388,11 @@ class Pagina(unittest.TestCase):
                          "fermata")
         self.assertRegex(self.js("return document.getElementById('progresso').textContent"),
                          r"[0-9]\.[0-9] s$")
+        # A switch of language rewrites the time it was stopped after.
+        for parola in ["fermata dopo ", "stopped after "]:
+            self.premi("#lingua")
+            self.assertTrue(self.js(
+                "return document.getElementById('progresso').textContent").startswith(parola))
         time.sleep(3)
         self.assertEqual(self.mostrato()[0], "")
         self.assertEqual(self.js("return document.getElementById('uscita').dataset.stato"),
