@@ -1053,11 +1053,19 @@ TEST_P(LabLinkTest, LinksEachRunToTheLabWithItsWords)
     std::size_t links = 0;
     for (const std::string &line : lines)
         links += labLinksOn(line).size();
+    const std::string lead =
+        doc.path.ends_with(".it.md") ? "▶ Prova nel browser: " : "▶ in the browser: ";
     std::size_t afterBlocks = 0;
     for (const Block &b : consoleBlocksOf(lines)) {
         const std::vector<std::string> linked =
             b.after < lines.size() ? labLinksOn(lines[b.after]) : std::vector<std::string>{};
         afterBlocks += linked.size();
+        if (!linked.empty()) {
+            EXPECT_TRUE(
+                lines[b.after].substr(lines[b.after].find_first_not_of(' ')).starts_with(lead))
+                << doc.path << ":" << b.after + 1 << ": the links to the lab follow \"" << lead
+                << "\"";
+        }
         EXPECT_EQ(linked, b.runs) << doc.path << ":" << b.after + 1
                                   << ": the links to the lab after a block, against its runs";
     }

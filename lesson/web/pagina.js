@@ -6,23 +6,23 @@ const testi = {
   it: {
     titolo: "Il laboratorio della lezione",
     sottotitolo:
-      "studio, marlet, drelvo e tallix compilati in WebAssembly: stessi sorgenti, stessi byte del terminale.",
+      "studio, marlet, drelvo e tallix compilati in WebAssembly: gli stessi sorgenti e, byte per byte, la stessa uscita del terminale.",
     programma: "Programma",
     comando: "Comando",
     esegui: "Esegui",
     riga: "Riga di comando",
-    ferma: "Ferma",
+    ferma: "Interrompi",
     inCorso: "in corso da",
-    fermata: "fermata dopo",
-    stato: "stato d'uscita",
+    fermata: "interrotta dopo",
+    stato: "codice di uscita",
     scarica: "Scarica drelvo.txt",
-    salva: "Salva il disegno (PNG)",
-    incolla: "Incolla qui l'uscita del programma, o trascina un file",
-    uscita: "Uscita standard",
+    salva: "Salva il grafico (PNG)",
+    incolla: "Incolla qui l'uscita del programma oppure trascinaci sopra un file",
+    uscita: "Standard output",
     errori: "Standard error",
     lingua: "English",
-    troncata: "L'uscita è lunga: qui se ne vedono i primi 4 MiB.",
-    tutta: "Scarica l'uscita intera",
+    troncata: "L'uscita è troppo lunga: qui ne compaiono solo i primi 4 MiB.",
+    tutta: "Scarica l'uscita completa",
     sconosciuto: "programma o comando sconosciuto",
   },
   en: {
@@ -62,6 +62,9 @@ const richiesta = indirizzo.get("lingua");
 let lingua = Object.hasOwn(testi, richiesta || "") ? richiesta : linguaDelBrowser();
 const $ = (id) => document.getElementById(id);
 
+// Seconds to a tenth, with the decimal comma in Italian.
+const secondi = (s) => s.toLocaleString(lingua, { minimumFractionDigits: 1, maximumFractionDigits: 1 }) + " s";
+
 // What the last run ended with, its exit status or the seconds after which it was stopped, kept
 // so that a switch of language rewrites it.
 let statoMostrato = null;
@@ -69,7 +72,7 @@ let fermataDopo = null;
 function mostraFine() {
   $("stato").textContent = statoMostrato === null ? "" : testi[lingua].stato + ": " + statoMostrato;
   if (fermataDopo !== null)
-    $("progresso").textContent = testi[lingua].fermata + " " + fermataDopo.toFixed(1) + " s";
+    $("progresso").textContent = testi[lingua].fermata + " " + secondi(fermataDopo);
 }
 
 function traduci() {
@@ -269,7 +272,7 @@ function esegui(riga) {
   const orologio = setInterval(() => {
     const s = (performance.now() - inizio) / 1000;
     if (s >= 1) {
-      $("progresso").textContent = testi[lingua].inCorso + " " + s.toFixed(1) + " s";
+      $("progresso").textContent = testi[lingua].inCorso + " " + secondi(s);
       $("ultima").textContent = ultima;
       $("ferma").hidden = false;
     }
@@ -285,10 +288,13 @@ function esegui(riga) {
     $("ferma").hidden = true;
     $("progresso").textContent = "";
     $("ultima").textContent = "";
-    // A page lays out a few megabytes of text at once; a longer output is shown cut, and offered
-    // whole as a file.
-    uscita.textContent = testo.length > mostrabili ? testo.slice(0, mostrabili) : testo;
-    $("troncata").hidden = testo.length <= mostrabili;
+    // A page lays out a few megabytes of text at once; a longer output is shown cut at as many
+    // bytes, without a character's first bytes alone at its end, and offered whole as a file.
+    const lunga = r.uscita.size > mostrabili;
+    uscita.textContent = lunga
+      ? new TextDecoder().decode(await r.uscita.slice(0, mostrabili).arrayBuffer(), { stream: true })
+      : testo;
+    $("troncata").hidden = !lunga;
     $("tutta").href = URL.createObjectURL(r.uscita);
     $("errori").textContent = errori;
     statoMostrato = r.stato;

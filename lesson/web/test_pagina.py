@@ -318,7 +318,7 @@ class Pagina(unittest.TestCase):
         """The browser's language, Italian here and English in a browser of its own; the address's
         where the page has it, the browser's where it has not; a switch rewrites the last run's
         exit status too."""
-        italiano = ["it", "Il laboratorio della lezione", "stato d'uscita: 0"]
+        italiano = ["it", "Il laboratorio della lezione", "codice di uscita: 0"]
         inglese = ["en", "The lesson's lab", "exit status: 0"]
         for query, attesa in [("?comando=marlet", italiano), ("?lingua=en&comando=marlet", inglese),
                               ("?lingua=de&comando=marlet", italiano)]:
@@ -355,7 +355,7 @@ class Pagina(unittest.TestCase):
             "return document.getElementById('ultima').textContent").startswith(
                 "studio: uscita.txt: diagnosi in corso, "))
         self.assertRegex(self.js("return document.getElementById('progresso').textContent"),
-                         r"[0-9]\.[0-9] s$")
+                         r"^in corso da [0-9]+,[0-9] s$")
         self.assertIsNone(self.js("return document.getElementById('uscita').dataset.stato"))
         self.assertFalse(self.js("return document.getElementById('ferma').hidden"))
         return trascrizione
@@ -389,10 +389,10 @@ class Pagina(unittest.TestCase):
         self.assertRegex(self.js("return document.getElementById('progresso').textContent"),
                          r"[0-9]\.[0-9] s$")
         # A switch of language rewrites the time it was stopped after.
-        for parola in ["fermata dopo ", "stopped after "]:
+        for scritta in [r"^interrotta dopo [0-9]+,[0-9] s$", r"^stopped after [0-9]+\.[0-9] s$"]:
             self.premi("#lingua")
-            self.assertTrue(self.js(
-                "return document.getElementById('progresso').textContent").startswith(parola))
+            self.assertRegex(self.js("return document.getElementById('progresso').textContent"),
+                             scritta)
         time.sleep(3)
         self.assertEqual(self.mostrato()[0], "")
         self.assertEqual(self.js("return document.getElementById('uscita').dataset.stato"),
