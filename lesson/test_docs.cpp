@@ -1010,7 +1010,7 @@ std::vector<std::string> labLinksOn(const std::string &line)
 bool linkable(const std::string &run)
 {
     const std::vector<std::string> words = shellWords(run);
-    return !(words.size() > 3 && words[0] == "studio" && words[1] == "diagnosi");
+    return words.size() <= 3 || words[0] != "studio" || words[1] != "diagnosi";
 }
 
 // A console block's runs that the page can make, and the line after its closing fence, counted
