@@ -16,7 +16,8 @@
 // A line longer than this is in no output of the three programs, whatever its choices.
 constexpr std::size_t rigaMassima = 1024;
 
-std::size_t comuni(std::string_view uscita, std::string_view testo)
+// How many bytes of `testo` and `uscita` agree from the start.
+static std::size_t comuni(std::string_view uscita, std::string_view testo)
 {
     const auto [u, t] = std::ranges::mismatch(uscita, testo);
     return static_cast<std::size_t>(u - uscita.begin());
@@ -272,7 +273,9 @@ static std::vector<std::size_t> minime(const std::vector<Prova> &prove,
     return m;
 }
 
-std::vector<std::size_t> spiegazioni(const Uscita &u, const std::vector<Prova> &prove)
+// Which combinations print the output whole: their places in `prove`, fewest choices first, none
+// made of a smaller one that does; and the same for an output cut short, judged on what it has.
+static std::vector<std::size_t> spiegazioni(const Uscita &u, const std::vector<Prova> &prove)
 {
     return minime(prove, stampano(u, prove));
 }

@@ -39,9 +39,6 @@ struct Uscita {
     bool oltre;        // the file goes on past the bytes read: it is longer than any text
 };
 
-// How many bytes of `testo` and `uscita` agree from the start.
-std::size_t comuni(std::string_view uscita, std::string_view testo);
-
 // Whether the output still agrees with a combination's text as far as it is made: every byte of
 // the text is the output's, or the output ends within it. Only the bytes added since the last
 // call are compared, so that a text made in many pieces costs its length, not its square.
@@ -62,10 +59,6 @@ struct Programma {
 };
 void rispondi(const Programma &p, const Uscita &u, const std::vector<Prova> &prove,
               const std::string &altro);
-
-// Which combinations print the output whole: their places in `prove`, fewest choices first, none
-// made of a smaller one that does; and the same for an output cut short, judged on what it has.
-std::vector<std::size_t> spiegazioni(const Uscita &u, const std::vector<Prova> &prove);
 
 // The combinations that the output leaves to tell apart: where it is the reference's, the
 // reference and the least of the others that print the same; else its explanations.

@@ -1,5 +1,6 @@
 // A student's drelvo diagnosed from its standard output or its drelvo.txt.
 #include "diagnosi.hpp"
+#include "schema.hpp"
 
 #include <algorithm>
 #include <array>
@@ -137,19 +138,21 @@ template <typename R, typename S> S accumula(S s, R x, R dt, const Modello &m, b
 // The student's table: the scheme in R, the height in Y, the velocity in V; and the terminal
 // velocity it prints.
 template <typename R, typename Y, typename V>
-std::vector<Riga> simula(const Modello &m, double &vLimite)
+std::vector<Riga> simula(const Modello &m, double &velocitaLimite)
 {
-    const auto massa = static_cast<R>(0.1);
-    const auto g = static_cast<R>(9.8);
-    const auto k = static_cast<R>(0.02);
+    // drelvo's constants in R, as studio's scheme holds them; its step, the float or the double
+    // nearest to 0.01.
+    const R massa = ::massa<R>;
+    const R g = gravita<R>;
+    const R k = attrito<R>;
     const auto dt = static_cast<R>(0.01);
-    vLimite = std::sqrt(static_cast<double>(massa * g / k));
+    velocitaLimite = std::sqrt(static_cast<double>(massa * g / k));
     const auto accelerazione = [&](auto w) {
         using W = decltype(w);
         const auto kw = static_cast<W>(k);
         const auto peso = static_cast<W>((-massa) * g);
-        const W attrito = m.fmaA ? std::fma(w * w, kw, peso) : ((w * w) * kw) + peso;
-        return static_cast<R>(attrito / static_cast<W>(massa));
+        const W forze = m.fmaA ? std::fma(w * w, kw, peso) : ((w * w) * kw) + peso;
+        return static_cast<R>(forze / static_cast<W>(massa));
     };
     const auto mezzoPasso = [&](V v, R a) {
         if (m.mezzoPassoFloat)
@@ -157,7 +160,7 @@ std::vector<Riga> simula(const Modello &m, double &vLimite)
         return static_cast<R>(static_cast<double>(v) + (static_cast<double>(a * dt) / 2.0));
     };
     R t = 0;
-    auto y = static_cast<Y>(10);
+    auto y = static_cast<Y>(quotaIniziale<R>);
     V v = 0;
     R a = accelerazione(v);
     std::vector<Riga> righe{{0.0, static_cast<double>(y), 0.0}};
@@ -187,17 +190,17 @@ std::vector<Riga> simula(const Modello &m, double &vLimite)
     return righe;
 }
 
-std::vector<Riga> simula(const Modello &m, double &vLimite)
+std::vector<Riga> simula(const Modello &m, double &velocitaLimite)
 {
     if (m.doppio)
-        return simula<double, double, double>(m, vLimite);
+        return simula<double, double, double>(m, velocitaLimite);
     if (m.quotaDouble && m.velocitaDouble)
-        return simula<float, double, double>(m, vLimite);
+        return simula<float, double, double>(m, velocitaLimite);
     if (m.quotaDouble)
-        return simula<float, double, float>(m, vLimite);
+        return simula<float, double, float>(m, velocitaLimite);
     if (m.velocitaDouble)
-        return simula<float, float, double>(m, vLimite);
-    return simula<float, float, float>(m, vLimite);
+        return simula<float, float, double>(m, velocitaLimite);
+    return simula<float, float, float>(m, velocitaLimite);
 }
 
 // A line as the format choices write it: %g for %f, a decimal comma, "\r\n".
@@ -224,11 +227,11 @@ std::string scrivi(const char *formato, std::initializer_list<double> valori, un
 }
 
 // Makes a combination's text, row by row, only as far as the output agrees with it.
-void scriviTesto(const Uscita &u, Prova &p, const std::vector<Riga> &righe, double vLimite,
+void scriviTesto(const Uscita &u, Prova &p, const std::vector<Riga> &righe, double velocitaLimite,
                  bool conVelocita, unsigned formati)
 {
     if (conVelocita)
-        p.testo = scrivi("velocità limite: %f m/s\n\n", {vLimite}, formati);
+        p.testo = scrivi("velocità limite: %f m/s\n\n", {velocitaLimite}, formati);
     for (const Riga &r : righe) {
         if (!concorda(u.testo, p))
             return;
@@ -374,15 +377,15 @@ bool diagnosiDrelvo(const Uscita &u)
     std::vector<Prova> prove;
     for (const std::vector<int> &numeriche : combinazioni) {
         for (const auto &[modello, forma] : forme(numeriche)) {
-            double vLimite = 0;
-            const std::vector<Riga> righe = simula(modello, vLimite);
+            double velocitaLimite = 0;
+            const std::vector<Riga> righe = simula(modello, velocitaLimite);
             for (unsigned formati = 0; formati < 8; ++formati) {
                 Prova p{numeriche, forma, {}};
                 for (int f = 0; f < 3; ++f) {
                     if ((formati & (1U << static_cast<unsigned>(f))) != 0)
                         p.scelte.push_back(Crlf + f);
                 }
-                scriviTesto(u, p, righe, vLimite, conVelocita, formati);
+                scriviTesto(u, p, righe, velocitaLimite, conVelocita, formati);
                 prove.push_back(std::move(p));
             }
         }
